@@ -11,7 +11,9 @@ using enum platform::forms::TFormBorderStyle;
 using enum platform::forms::TScrollStyle;
 using platform::forms::Place;
 using platform::forms::SetFont;
+using platform::forms::bvNone;
 using platform::graphics::clBtnFace;
+using platform::graphics::clRed;
 using platform::graphics::clWindow;
 using platform::system::CanEncodeCp1251;
 
@@ -47,6 +49,11 @@ TCForm::TCForm() : modified_(false) {
   cbSave = Place<TCheckBox>(this, Panel1, "cbSave", 6, 9, 219, 17);
   cbSave->SetCaption("Всегда сохранять изменения");
   cbSave->SetChecked(true);
+  pnNotice = Place<TPanel>(this, this, "pnNotice", 0, 412, 359, 34);
+  pnNotice->SetAlign(alBottom);
+  pnNotice->SetBevelOuter(bvNone);
+  SetFont(pnNotice, 13, true, clRed);
+  pnNotice->SetVisible(false);
 
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnHide = [this](TObject* s) { FormHide(s); };
@@ -64,7 +71,7 @@ void TCForm::FormCreate(TObject*) {
 
 void TCForm::FormHide(TObject*) {
   MForm->sbComent->SetDown(false);
-  MForm->SaveCommentIfModified();
+  MForm->SaveCommentIfModified(false);
 }
 
 void TCForm::FormShow(TObject*) {}
@@ -81,6 +88,12 @@ void TCForm::MarkSaved() {
   if (const auto star = caption.find('*'); star != std::string::npos) SetCaption(caption.substr(0, star));
   modified_ = false;
   stored_ = mCmt->Text();
+  pnNotice->SetVisible(false);
+}
+
+void TCForm::ShowSaveProblem(const std::string& reason) {
+  pnNotice->SetCaption("Коментарий не сохранён:\n" + reason);
+  pnNotice->SetVisible(true);
 }
 
 void TCForm::ShowStored(const std::string& text) {

@@ -23,6 +23,8 @@ public:
   TPanel* Panel1;
   TButton* btSave;
   TCheckBox* cbSave;
+  // Says why the last save failed; hidden otherwise.
+  TPanel* pnNotice;
 
   void FormCreate(TObject* sender);
   void FormHide(TObject* sender);
@@ -33,8 +35,10 @@ public:
   // The text has changed since it was last loaded from the file or saved into it; the caption
   // then carries the marker "*".
   bool Modified() const { return modified_; }
-  // The text now matches the file: drops the marker and clears Modified.
+  // The text now matches the file: drops the marker, clears Modified and any notice.
   void MarkSaved();
+  // The save failed for reason: says so, and the text keeps its marker.
+  void ShowSaveProblem(const std::string& reason);
   // Shows text as the file's own comment: unmarked and unmodified.
   void ShowStored(const std::string& text);
   // Gives up an edit: back to the text last loaded or saved.

@@ -1,6 +1,7 @@
 #include "app/MForm.h"
 
 #include "Comment/CForm.h"
+#include "Comment/SaveProblemText.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/Files.h"
 #include "platform/system/Text.h"
@@ -8,6 +9,7 @@
 namespace dgr {
 
 using platform::forms::IDNO;
+using platform::forms::IDYES;
 using platform::forms::MB_ICONQUESTION;
 using platform::forms::MB_YESNO;
 using platform::forms::MessageBoxA;
@@ -70,9 +72,9 @@ void TMForm::TmrTimer(TObject*) {
 }
 
 void TMForm::OpenFileClick(TObject*) {
+  if (!SaveCommentIfModified()) return;
   sbPrev->SetEnabled(false);
   sbNext->SetEnabled(false);
-  SaveCommentIfModified();
   if (FOpen->Execute()) OpenFile(CurrentFile(), true);
 }
 
@@ -88,7 +90,7 @@ void TMForm::FormResize(TObject*) {
   if (CForm) CForm->SetLeft(Left() + Width());
 }
 
-void TMForm::FormCloseQuery(TObject*, bool&) { SaveCommentIfModified(); }
+void TMForm::FormCloseQuery(TObject*, bool& canClose) { canClose = SaveCommentIfModified(); }
 
 void TMForm::CloseForm(TObject*, TCloseAction&) {
   files_.Clear();
@@ -107,28 +109,55 @@ void TMForm::sbComentClick(TObject*) {
   CForm->SetVisible(down);
 }
 
-SaveTarget TMForm::CommentTarget() const { return {CurrentFile()}; }
+SaveTarget TMForm::CommentTarget() const { return {CurrentFile(), loaded_}; }
 
-void TMForm::SaveCommentIfModified() {
+bool TMForm::SaveCommentIfModified(bool textWouldBeLost) {
   const std::optional<CommentSaveResult> saved =
       SavePendingComment({.Modified = CForm->Modified(), .AlwaysSave = CForm->cbSave->Checked(), .Text = CForm->mCmt->Text()},
-                              CommentTarget(), [this] { return AskSaveComment(); });
+                         CommentTarget(), [this] { return AskSaveComment(); }, [this] { return AskOverwriteChanged(); });
   if (!saved) {
     if (CForm->Modified()) CForm->DiscardEdit();
-  } else if (saved->Saved()) {
-    CForm->MarkSaved();
+    return true;
   }
+  if (TakeSaveResult(*saved) || !textWouldBeLost) return true;
+  if (!AskLeaveUnsaved()) return false;
+  CForm->DiscardEdit();
+  return true;
 }
 
-bool TMForm::SaveComment() {
-  const bool saved = dgr::SaveComment(CommentTarget(), CForm->mCmt->Text()).Saved();
-  if (saved) CForm->MarkSaved();
-  return saved;
+bool TMForm::SaveComment() { return TakeSaveResult(dgr::SaveComment(CommentTarget(), CForm->mCmt->Text(), [this] { return AskOverwriteChanged(); })); }
+
+bool TMForm::TakeSaveResult(const CommentSaveResult& result) {
+  if (result.Replaced) loaded_ = result.Identity;
+  if (result.Saved()) {
+    CForm->MarkSaved();
+    return true;
+  }
+  if (result.Status == CommentSaveStatus::KeptTheirs) {
+    // The other program's file is what is shown from now on; the edit is given up.
+    LoadFile();
+    return true;
+  }
+  CForm->ShowSaveProblem(SaveProblemText(result));
+  return false;
 }
 
 // Any answer but No saves.
 bool TMForm::AskSaveComment() {
   return MessageBoxA(nullptr, "Коментарий изменён\nно не сохранён.\nСохранить?", "", MB_YESNO | MB_ICONQUESTION) != IDNO;
+}
+
+// Only Yes writes over the other program's change; anything else keeps it.
+ChangedFileChoice TMForm::AskOverwriteChanged() {
+  return MessageBoxA(nullptr, "Файл изменён другой программой.\nЗаписать коментарий поверх\nего изменений?", "",
+                     MB_YESNO | MB_ICONQUESTION) == IDYES
+             ? ChangedFileChoice::Overwrite
+             : ChangedFileChoice::KeepTheirs;
+}
+
+// Only Yes gives the text up.
+bool TMForm::AskLeaveUnsaved() {
+  return MessageBoxA(nullptr, "Коментарий не сохранён.\nПродолжить без сохранения?", "", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 }  // namespace dgr

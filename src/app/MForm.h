@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -144,10 +145,12 @@ public:
   void FormMouseWheel(TObject* sender, TShiftState shift, int delta, int x, int y);
 
   // The pending-comment step: saves an edited comment into the shown file, or asks first when
-  // the comment window's "always save" box is off. Never cancels what its caller does.
-  void SaveCommentIfModified();
+  // the comment window's "always save" box is off. When the save fails and the caller would
+  // replace the text (textWouldBeLost), asks whether to go on without it; gives false when the
+  // user chose to stay, and the caller then leaves the shown file as it is. Otherwise gives true.
+  bool SaveCommentIfModified(bool textWouldBeLost = true);
   // Writes the comment window's text into the current file; clears the unsaved-changes marker
-  // on success.
+  // on success, and says why in the comment window on failure.
   bool SaveComment();
 
   // Read access to the state, for the comment window and for tests.
@@ -182,7 +185,11 @@ private:
   };
   CurveControls ControlsOf(Curve curve) const;
   bool AskSaveComment();
+  ChangedFileChoice AskOverwriteChanged();
+  bool AskLeaveUnsaved();
   SaveTarget CommentTarget() const;
+  // Carries a save's outcome into the windows; gives whether the text is in the file.
+  bool TakeSaveResult(const CommentSaveResult& result);
 
   // State; each is set explicitly by the constructor or CreateForm.
   FolderCursor files_;
@@ -195,6 +202,8 @@ private:
   bool depotMode_;
   bool suppressModeClick_;
   SegmentArrays arrays_;
+  // The shown file as it was read, which a save checks for changes by other programs.
+  std::optional<FileIdentity> loaded_;
   int segmentCount_;
   int groupSize_;
   // Stretch, YScale, LeftMargin, PlotRight and BottomMargin, as the grid drawing leaves them.

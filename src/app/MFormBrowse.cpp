@@ -18,7 +18,7 @@ void TMForm::BuildFileList() {
 
 void TMForm::sbPrevClick(TObject* sender) {
   if (files_.Empty()) return;
-  SaveCommentIfModified();
+  if (!SaveCommentIfModified()) return;
   const bool backwards = static_cast<TComponent*>(sender)->Tag() == 0;
   const std::string& path = files_.Step(backwards ? -1 : 1);
   if (!FileExists(path)) return;

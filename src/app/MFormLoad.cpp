@@ -27,6 +27,7 @@ void TMForm::ShowFile() {
 bool TMForm::LoadFile() {
   const std::string path = CurrentFile();
   // A file that cannot be read leaves no comment of another file in the editor.
+  loaded_.reset();
   if (!FileExists(path)) {
     ShowComment({});
     return false;
@@ -42,6 +43,7 @@ bool TMForm::LoadFile() {
     ShowComment({});
     return false;
   }
+  loaded_ = reader.Identity();
   DiagramFile& file = reader.File();
   ShowReadouts(file, ReadoutStep::WithHeader);
   arrays_ = std::move(static_cast<SegmentArrays&>(file));
@@ -96,7 +98,13 @@ void TMForm::rbAZSClick(TObject*) {
   if (suppressed) return;
   depotMode_ = !rbAZS->Checked();
   if (CurrentFile().empty()) return;
-  SaveCommentIfModified();
+  if (!SaveCommentIfModified()) {
+    // The reload would replace the unsaved text: the mode goes back instead.
+    depotMode_ = !depotMode_;
+    suppressModeClick_ = true;
+    (depotMode_ ? rbNB : rbAZS)->SetChecked(true);
+    return;
+  }
   LoadFile();
 }
 

@@ -13,6 +13,7 @@ namespace dgr {
 using platform::system::FileClose;
 using platform::system::FileExists;
 using platform::system::FileOpen;
+using platform::system::FileOpenError;
 using platform::system::FileOpenProblem;
 using platform::system::fmOpenReadWrite;
 
@@ -76,8 +77,10 @@ CommentReplacement ReplaceCommentArea(const std::string& path, std::span<const s
                                       const std::optional<FileIdentity>& loaded) {
   const int handle = FileOpen(path, fmOpenReadWrite);
   if (handle <= 0) {
-    return Refused(FileExists(path) ? CommentWriteStatus::CannotOpen : CommentWriteStatus::Missing,
-                   "cannot be opened for writing: " + FileOpenProblem());
+    CommentReplacement refused = Refused(FileExists(path) ? CommentWriteStatus::CannotOpen : CommentWriteStatus::Missing,
+                                         "cannot be opened for writing: " + FileOpenProblem());
+    refused.Error = FileOpenError();
+    return refused;
   }
   CommentReplacement result = ReplaceInOpenFile(handle, path, text, loaded);
   FileClose(handle);

@@ -18,26 +18,49 @@ std::string CommentSaveReason(const CommentSaveResult& result) {
       return fmt::format("the text holds U+{:04X}, which Windows-1251 cannot hold; nothing written",
                          static_cast<std::uint32_t>(result.Unencodable));
     case CommentSaveStatus::Folder: return "is a folder";
-    case CommentSaveStatus::NotWritten: return CommentWriteStatusText(result.Write);
+    case CommentSaveStatus::NotWritten:
+      return result.Problem.empty() ? CommentWriteStatusText(result.Write) : result.Problem;
+    case CommentSaveStatus::KeptTheirs: return "was changed by another program since it was read; nothing written";
   }
   return CommentWriteStatusText(CommentWriteStatus::Written);
 }
 
-CommentSaveResult SaveComment(const SaveTarget& target, std::string_view text) {
+CommentSaveResult SaveComment(const SaveTarget& target, std::string_view text, const ChangedFileQuestion& onChanged) {
+  CommentSaveResult result;
   const EncodedComment encoded = EncodeCommentForSave(text);
-  if (!encoded.Ok) return {.Status = CommentSaveStatus::Unencodable, .Unencodable = encoded.Unencodable};
+  if (!encoded.Ok) {
+    result.Status = CommentSaveStatus::Unencodable;
+    result.Unencodable = encoded.Unencodable;
+    return result;
+  }
   std::error_code ignored;
-  if (std::filesystem::is_directory(target.Path, ignored)) return {.Status = CommentSaveStatus::Folder};
-  const CommentWriteStatus written = RewriteCommentArea(target.Path, encoded.Bytes);
-  if (written != CommentWriteStatus::Written) return {.Status = CommentSaveStatus::NotWritten, .Write = written};
-  return {};
+  if (std::filesystem::is_directory(target.Path, ignored)) {
+    result.Status = CommentSaveStatus::Folder;
+    return result;
+  }
+  ChangedFileSave save = SaveOverChanges(target.Path, encoded.Bytes, target.Loaded, onChanged);
+  if (save.KeptTheirs) {
+    result.Status = CommentSaveStatus::KeptTheirs;
+    return result;
+  }
+  CommentReplacement& written = save.Result;
+  result.Replaced = written.Replaced;
+  result.Identity = std::move(written.Identity);
+  if (written.Status != CommentWriteStatus::Written) {
+    result.Status = CommentSaveStatus::NotWritten;
+    result.Write = written.Status;
+    result.Problem = std::move(written.Problem);
+    result.Error = written.Error;
+  }
+  return result;
 }
 
 std::optional<CommentSaveResult> SavePendingComment(const PendingComment& comment, const SaveTarget& target,
-                                                    const std::function<bool()>& askToSave) {
+                                                    const std::function<bool()>& askToSave,
+                                                    const ChangedFileQuestion& onChanged) {
   if (!comment.Modified) return std::nullopt;
   if (!comment.AlwaysSave && (!FileExists(target.Path) || !askToSave())) return std::nullopt;
-  return SaveComment(target, comment.Text);
+  return SaveComment(target, comment.Text, onChanged);
 }
 
 }  // namespace dgr

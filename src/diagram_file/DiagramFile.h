@@ -118,13 +118,4 @@ enum class CommentWriteStatus {
 
 const char* CommentWriteStatusText(CommentWriteStatus status);
 
-// Rewrites the comment area of the file at path with text (written unchanged), so that the file
-// ends right after it, all or nothing and without checking for changes since a load
-// (dgr::ReplaceCommentArea). Every status but Written leaves the file exactly as it was, unless
-// only the final flush of the folder failed after the new file was in place.
-CommentWriteStatus RewriteCommentArea(const std::string& path, std::span<const std::uint8_t> text);
-
-// RewriteCommentArea, giving true when the comment area was rewritten.
-bool WriteCommentArea(const std::string& path, std::span<const std::uint8_t> text);
-
 }  // namespace dgr

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "diagram_file/ByteEdits.h"
@@ -18,6 +19,12 @@ using platform::system::fmOpenRead;
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
+// The answer to the changed-file question when a case must never be asked it.
+dgr::ChangedFileChoice NotAsked() {
+  ADD_FAILURE() << "asked about a change nobody made";
+  return dgr::ChangedFileChoice::KeepTheirs;
+}
+
 // A 10-segment file with a 64-byte header: its comment area starts at 94.
 class CommentSaveTest : public testing::Test {
 protected:
@@ -33,7 +40,7 @@ protected:
 
 TEST_F(CommentSaveTest, SavesTheTrimmedCrLfText) {
   const std::string path = File("old");
-  const dgr::CommentSaveResult result = dgr::SaveComment({path}, "  new\nline \n");
+  const dgr::CommentSaveResult result = dgr::SaveComment({path}, "  new\nline \n", NotAsked);
   EXPECT_TRUE(result.Saved());
   EXPECT_EQ(dgr::CommentSaveReason(result), "written");
   EXPECT_EQ(Area(path), Bytes("new\r\nline"));
@@ -57,7 +64,7 @@ TEST_F(CommentSaveTest, FailuresSayWhyAndWriteNothing) {
       {"missing", folder.Path("none.dgr"), "t", CommentSaveStatus::NotWritten, "no such file"},
   };
   for (const Case& c : cases) {
-    const dgr::CommentSaveResult result = dgr::SaveComment({c.path}, c.text);
+    const dgr::CommentSaveResult result = dgr::SaveComment({c.path}, c.text, NotAsked);
     EXPECT_EQ(result.Status, c.status) << c.what;
     EXPECT_FALSE(result.Saved()) << c.what;
     EXPECT_EQ(dgr::CommentSaveReason(result), c.reason) << c.what;
@@ -67,10 +74,12 @@ TEST_F(CommentSaveTest, FailuresSayWhyAndWriteNothing) {
   // A file held open elsewhere refuses the rewrite, and the result names the write's reason.
   const int handle = FileOpen(path, fmOpenRead);
   ASSERT_GT(handle, 0);
-  const dgr::CommentSaveResult held = dgr::SaveComment({path}, "t");
+  const dgr::CommentSaveResult held = dgr::SaveComment({path}, "t", NotAsked);
   FileClose(handle);
   EXPECT_EQ(held.Status, CommentSaveStatus::NotWritten);
   EXPECT_EQ(held.Write, CommentWriteStatus::CannotOpen);
+  EXPECT_EQ(held.Error, EWOULDBLOCK);
+  EXPECT_EQ(dgr::CommentSaveReason(held), "cannot be opened for writing: is open in this or another program");
   EXPECT_EQ(ReadAllBytes(path), before);
 }
 
@@ -101,7 +110,8 @@ TEST_F(CommentSaveTest, PendingStepAsksOnlyWhenItMustAndSavesUnlessTheAnswerIsNo
         {.Modified = c.modified, .AlwaysSave = c.alwaysSave, .Text = "typed"}, {path}, [&] {
           ++questions;
           return c.answer;
-        });
+        },
+        NotAsked);
     EXPECT_EQ(questions, c.questions) << c.what;
     EXPECT_EQ(result && result->Saved(), c.saved) << c.what;
     if (c.fileExists) {
@@ -112,9 +122,53 @@ TEST_F(CommentSaveTest, PendingStepAsksOnlyWhenItMustAndSavesUnlessTheAnswerIsNo
 
 TEST_F(CommentSaveTest, PendingStepReportsAFailedSave) {
   const std::optional<dgr::CommentSaveResult> result = dgr::SavePendingComment(
-      {.Modified = true, .AlwaysSave = true, .Text = "t"}, {folder.Path("gone.dgr")}, [] { return true; });
+      {.Modified = true, .AlwaysSave = true, .Text = "t"}, {folder.Path("gone.dgr")}, [] { return true; }, NotAsked);
   ASSERT_TRUE(result);
   EXPECT_EQ(result->Write, CommentWriteStatus::Missing);
+}
+
+// A save checks that the file is still the one that was read; a change by another program is
+// overwritten or kept as the question's answer says, and each save leaves the identity that the
+// next save checks against.
+TEST_F(CommentSaveTest, AChangeByAnotherProgramIsOverwrittenOnlyWhenChosen) {
+  using enum dgr::ChangedFileChoice;
+  struct Case {
+    const char* what;
+    bool changedElsewhere;
+    dgr::ChangedFileChoice answer;
+    int questions;
+    CommentSaveStatus status;
+    std::string area;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged", false, KeepTheirs, 0, CommentSaveStatus::Saved, "mine"},
+      {"changed, overwrite", true, Overwrite, 1, CommentSaveStatus::Saved, "mine"},
+      {"changed, keep theirs", true, KeepTheirs, 1, CommentSaveStatus::KeptTheirs, "theirs"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = File("old");
+    dgr::DiagramFileReader reader(path);
+    ASSERT_TRUE(reader.Ok());
+    reader.Close();
+    const dgr::SaveTarget target{path, reader.Identity()};
+    ASSERT_TRUE(target.Loaded);
+    if (c.changedElsewhere) {
+      ASSERT_TRUE(dgr::SaveComment({path}, "theirs", NotAsked).Saved());
+    }
+    int questions = 0;
+    const dgr::CommentSaveResult result = dgr::SaveComment(target, "mine", [&] {
+      ++questions;
+      return c.answer;
+    });
+    EXPECT_EQ(questions, c.questions) << c.what;
+    EXPECT_EQ(result.Status, c.status) << c.what;
+    EXPECT_EQ(Area(path), Bytes(c.area)) << c.what;
+    if (!result.Saved()) continue;
+    // The identity a save gives lets the next save through without a question.
+    ASSERT_TRUE(result.Identity) << c.what;
+    EXPECT_TRUE(dgr::SaveComment({path, result.Identity}, "again", NotAsked).Saved()) << c.what;
+    EXPECT_EQ(Area(path), Bytes("again")) << c.what;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "diagram_file/ByteEdits.h"
+#include "diagram_file/CommentAreaReplacement.h"
 #include "platform/system/Files.h"
 #include "platform/system/ScratchFolder.h"
 
@@ -15,7 +16,6 @@ using dgr::MaxSegments;
 using dgr::ReadDiagramFile;
 using dgr::ReadStatus;
 using dgr::ReadStatusText;
-using dgr::WriteCommentArea;
 using platform::system::FileClose;
 using platform::system::FileOpen;
 using platform::system::fmOpenRead;
@@ -227,7 +227,7 @@ TEST(DiagramFileReader, HoldsTheFileUntilClosed) {
   DiagramFileReader reader(path);
   ASSERT_TRUE(reader.Ok());
   EXPECT_LE(FileOpen(path, fmOpenReadWrite), 0);
-  EXPECT_FALSE(WriteCommentArea(path, std::vector<std::uint8_t>{'x'}));
+  EXPECT_EQ(dgr::ReplaceCommentArea(path, std::vector<std::uint8_t>{'x'}, std::nullopt).Status, dgr::CommentWriteStatus::CannotOpen);
   reader.Close();
   int handle = FileOpen(path, fmOpenReadWrite);
   EXPECT_GT(handle, 0);

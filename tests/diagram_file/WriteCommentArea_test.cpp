@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "diagram_file/ByteEdits.h"
+#include "diagram_file/CommentAreaReplacement.h"
 #include "diagram_file/CommentText.h"
 #include "platform/system/Files.h"
 #include "platform/system/ScratchFolder.h"
@@ -16,8 +17,6 @@ using dgr::EncodedComment;
 using dgr::MaxSegments;
 using dgr::ReadDiagramFile;
 using dgr::ReadStatus;
-using dgr::RewriteCommentArea;
-using dgr::WriteCommentArea;
 using platform::system::FileClose;
 using platform::system::FileOpen;
 using platform::system::fmOpenRead;
@@ -25,6 +24,14 @@ using platform::system::fmOpenRead;
 namespace {
 
 std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+// A replacement that checks nothing against an earlier read, as a first save does.
+CommentWriteStatus RewriteCommentArea(const std::string& path, std::span<const std::uint8_t> text) {
+  return dgr::ReplaceCommentArea(path, text, std::nullopt).Status;
+}
+bool WriteCommentArea(const std::string& path, std::span<const std::uint8_t> text) {
+  return RewriteCommentArea(path, text) == CommentWriteStatus::Written;
+}
 
 TEST(WriteCommentArea, RewritesOnlyTheCommentArea) {
   const std::vector<std::string> comments = {"", "abc", "Уровень в норме\nпроверено", std::string(3000, 'x'), std::string("a\0b", 3)};

@@ -6,7 +6,7 @@
 
 #include "Commands.h"
 #include "Report.h"
-#include "diagram_file/CommentAreaReplacement.h"
+#include "diagram_file/CommentSave.h"
 #include "diagram_file/CommentText.h"
 #include "diagram_file/DiagramFile.h"
 #include "platform/system/Utf8.h"
@@ -31,16 +31,11 @@ int PrintComment(const std::string& path) {
 }
 
 // Saves text as the viewer's comment window saves it. The file is read first, so that a change
-// by another program between this read and the save is noticed as the viewer notices one.
+// by another program between this read and the save is noticed as the viewer notices one; here
+// the change is kept unless forced.
 int SetComment(const std::string& path, const std::string& text, bool force) {
   if (!IsValidUtf8(text)) {
     ReportFileProblem(path, "the text is not valid UTF-8; nothing written");
-    return 1;
-  }
-  EncodedComment encoded = EncodeCommentForSave(text);
-  if (!encoded.Ok) {
-    ReportFileProblem(path, fmt::format("the text holds U+{:04X}, which Windows-1251 cannot hold; nothing written",
-                                        static_cast<std::uint32_t>(encoded.Unencodable)));
     return 1;
   }
   DiagramFileReader reader(path);
@@ -49,17 +44,19 @@ int SetComment(const std::string& path, const std::string& text, bool force) {
     return 1;
   }
   reader.Close();
-  const CommentReplacement saved =
-      ReplaceCommentArea(path, encoded.Bytes, force ? std::nullopt : reader.Identity());
-  if (saved.Status == CommentWriteStatus::Changed) {
-    ReportFileProblem(path, saved.Problem + "; nothing written (--force writes anyway)");
-    return 1;
+  const SaveTarget target{path, force ? std::nullopt : reader.Identity()};
+  const CommentSaveResult saved = SaveComment(target, text, [] { return ChangedFileChoice::KeepTheirs; });
+  switch (saved.Status) {
+    case CommentSaveStatus::Saved: return 0;
+    case CommentSaveStatus::KeptTheirs:
+      ReportFileProblem(path, CommentSaveReason(saved) + " (--force writes anyway)");
+      break;
+    case CommentSaveStatus::NotWritten:
+      ReportFileProblem(path, CommentSaveReason(saved) + (saved.Replaced ? "" : "; the file is unchanged"));
+      break;
+    default: ReportFileProblem(path, CommentSaveReason(saved));
   }
-  if (saved.Status != CommentWriteStatus::Written) {
-    ReportFileProblem(path, saved.Problem + (saved.Replaced ? "" : "; the file is unchanged"));
-    return 1;
-  }
-  return 0;
+  return 1;
 }
 
 }  // namespace

@@ -20,10 +20,12 @@ bool FileExists(const std::string& path) {
 namespace {
 
 thread_local std::string openProblem;
+thread_local int openError = 0;
 
 // Records why an open failed and gives -1, closing fd when one was opened.
-int OpenFailed(std::string problem, int fd = -1) {
+int OpenFailed(std::string problem, int error, int fd = -1) {
   openProblem = std::move(problem);
+  openError = error;
   if (fd >= 0) ::close(fd);
   return -1;
 }
@@ -46,35 +48,37 @@ int FileOpen(const std::string& path, int mode) {
   } else if (mode == fmOpenReadWrite) {
     access = O_RDWR;
   } else {
-    return OpenFailed("unknown open mode");
+    return OpenFailed("unknown open mode", EINVAL);
   }
   // O_NONBLOCK keeps the open itself from waiting on a FIFO; such files are refused below.
   int fd = ::open(path.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
   if (fd < 0) {
     const int error = errno;
     struct stat info {};
-    if (error == EISDIR || (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) return OpenFailed("is a folder");
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return OpenFailed("not a regular file");
-    return OpenFailed(SystemErrorText(error));
+    if (error == EISDIR || (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) return OpenFailed("is a folder", EISDIR);
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return OpenFailed("not a regular file", ENODEV);
+    return OpenFailed(SystemErrorText(error), error);
   }
   fd = PositiveDescriptor(fd);
-  if (fd < 0) return OpenFailed(SystemErrorText(errno));
+  if (fd < 0) return OpenFailed(SystemErrorText(errno), errno);
   struct stat info {};
-  if (::fstat(fd, &info) != 0) return OpenFailed(SystemErrorText(errno), fd);
-  if (S_ISDIR(info.st_mode)) return OpenFailed("is a folder", fd);
-  if (!S_ISREG(info.st_mode)) return OpenFailed("not a regular file", fd);
+  if (::fstat(fd, &info) != 0) return OpenFailed(SystemErrorText(errno), errno, fd);
+  if (S_ISDIR(info.st_mode)) return OpenFailed("is a folder", EISDIR, fd);
+  if (!S_ISREG(info.st_mode)) return OpenFailed("not a regular file", ENODEV, fd);
   int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) return OpenFailed(SystemErrorText(errno), fd);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) return OpenFailed(SystemErrorText(errno), errno, fd);
   // The lock belongs to this open file description, so a second open of the same file fails
   // to take it, whether in this process or another.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) return OpenFailed("is open in this or another program", fd);
-    return OpenFailed(SystemErrorText(errno), fd);
+    if (errno == EWOULDBLOCK) return OpenFailed("is open in this or another program", EWOULDBLOCK, fd);
+    return OpenFailed(SystemErrorText(errno), errno, fd);
   }
   return fd;
 }
 
 const std::string& FileOpenProblem() { return openProblem; }
+
+int FileOpenError() { return openError; }
 
 std::int64_t FileSeek(int handle, std::int64_t offset, int origin) {
   int whence = 0;

@@ -24,6 +24,9 @@ int FileOpen(const std::string& path, int mode);
 // directory", "Permission denied"), "not a regular file", "is a folder", or that the file is open
 // in this or another program.
 const std::string& FileOpenProblem();
+// The error number behind FileOpenProblem: the system's, or EISDIR for a folder, ENODEV for a
+// file that is not a regular file, EWOULDBLOCK for a file open in this or another program.
+int FileOpenError();
 
 // Moves the position: origin 0 from the start, 1 from the current position, 2 from the end.
 // Gives the new position, or -1 on failure.

@@ -1,4 +1,3 @@
-#include "diagram_file/CommentAreaReplacement.h"
 #include "diagram_file/DiagramFile.h"
 
 namespace dgr {
@@ -16,14 +15,6 @@ const char* CommentWriteStatusText(CommentWriteStatus status) {
     case CommentWriteStatus::WriteFailed: return "the write failed";
   }
   return "the write failed";
-}
-
-CommentWriteStatus RewriteCommentArea(const std::string& path, std::span<const std::uint8_t> text) {
-  return ReplaceCommentArea(path, text, std::nullopt).Status;
-}
-
-bool WriteCommentArea(const std::string& path, std::span<const std::uint8_t> text) {
-  return RewriteCommentArea(path, text) == CommentWriteStatus::Written;
 }
 
 }  // namespace dgr

@@ -1,0 +1,60 @@
+#include "Comment/SaveProblemText.h"
+
+#include <cerrno>
+
+#include <fmt/format.h>
+
+namespace dgr {
+
+namespace {
+
+// The system's reasons a user can act on; the rest are named by number.
+std::string SystemReason(int error, const char* otherwise) {
+  switch (error) {
+    case ENOSPC: return "нет места на диске";
+    case EDQUOT: return "исчерпана квота на диске";
+    case EACCES:
+    case EPERM: return "нет прав на запись";
+    case EROFS: return "диск только для чтения";
+    case EIO: return "ошибка ввода-вывода";
+    case EWOULDBLOCK: return "файл открыт другой программой";
+    case ENOENT: return "файл не найден";
+    case 0: return otherwise;
+    default: return fmt::format("{} (код ошибки {})", otherwise, error);
+  }
+}
+
+std::string WriteProblemText(const CommentSaveResult& result) {
+  using enum CommentWriteStatus;
+  switch (result.Write) {
+    case Written: break;
+    case Missing: return "файл не найден";
+    case CannotOpen: return SystemReason(result.Error, "файл не открывается для записи");
+    case TooShort:
+    case SegmentCountOutOfRange:
+    case AreaInsideHeader:
+    case AreaBeyondEnd: return "заголовок файла повреждён";
+    case Changed: return "файл заменён другой программой во время записи";
+    case WriteFailed:
+      if (result.Replaced) return "коментарий записан, но запись не подтверждена диском";
+      return SystemReason(result.Error, "ошибка записи");
+  }
+  return SystemReason(result.Error, "ошибка записи");
+}
+
+}  // namespace
+
+std::string SaveProblemText(const CommentSaveResult& result) {
+  switch (result.Status) {
+    case CommentSaveStatus::Saved: return {};
+    case CommentSaveStatus::Unencodable:
+      return fmt::format("знак U+{:04X} нельзя записать в кодировке Windows-1251",
+                         static_cast<std::uint32_t>(result.Unencodable));
+    case CommentSaveStatus::Folder: return "это папка, а не файл";
+    case CommentSaveStatus::NotWritten: return WriteProblemText(result);
+    case CommentSaveStatus::KeptTheirs: return "файл изменён другой программой";
+  }
+  return {};
+}
+
+}  // namespace dgr
