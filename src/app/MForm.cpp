@@ -1,6 +1,7 @@
 #include "app/MForm.h"
 
 #include "Comment/CForm.h"
+#include "app/CommentDock.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/Files.h"
 #include "platform/system/Text.h"
@@ -85,7 +86,7 @@ void TMForm::OpenFile(const std::string& path, bool listFolder) {
 }
 
 void TMForm::FormResize(TObject*) {
-  if (CForm) CForm->SetLeft(Left() + Width());
+  if (CForm) CForm->SetLeft(CommentWindowLeft(Left(), Width(), CForm->Width(), screenWidth_));
 }
 
 void TMForm::FormCloseQuery(TObject*, bool&) { SaveCommentIfModified(); }

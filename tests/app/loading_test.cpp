@@ -217,7 +217,8 @@ TEST_F(AppTest, WidthAdaptsToTheSegmentCountAndRedocksTheCommentWindow) {
   EXPECT_EQ(MForm->imBlank->Width(), 800);
   EXPECT_EQ(MForm->Width(), 820);
   EXPECT_EQ(MForm->Left(), 460);
-  EXPECT_EQ(CForm->Left(), 1280);
+  // No room at the right edge on the 1280-wide screen: docked at the left edge.
+  EXPECT_EQ(CForm->Left(), 460 - 367);
   EXPECT_EQ(CForm->Top(), commentTop);
   EXPECT_EQ(MForm->imGrid->Width(), 800);
   EXPECT_EQ(MForm->Geometry().Stretch, 3);
@@ -236,7 +237,8 @@ TEST_F(AppTest, WidthAdaptsToTheSegmentCountAndRedocksTheCommentWindow) {
   EXPECT_EQ(MForm->pGraf->Width(), 701);
   EXPECT_EQ(MForm->pDat->Width(), 711);
   EXPECT_EQ(MForm->Width(), 717);
-  EXPECT_EQ(CForm->Left(), 300 + 717);
+  // Room on neither side: over the diagram window, whole on the screen.
+  EXPECT_EQ(CForm->Left(), 1280 - 367);
   EXPECT_EQ(MForm->Geometry().LeftMargin, 92);
 }
 

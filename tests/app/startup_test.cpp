@@ -33,9 +33,10 @@ TEST_F(AppTest, StartsCentredWithTheDesignedStateAndNothingOpen) {
   EXPECT_EQ(MForm->Zoom(), 1);
   EXPECT_EQ(MForm->Geometry().Stretch, 1);
 
-  // The comment window stands hidden at the diagram window's right edge.
+  // The comment window stands hidden where it stays whole on the 1280-wide screen: the diagram
+  // window's right edge (998) would leave it, its left edge (281) has no room for it.
   EXPECT_FALSE(CForm->Visible());
-  EXPECT_EQ(CForm->Left(), MForm->Left() + MForm->Width());
+  EXPECT_EQ(CForm->Left(), 1280 - 367);
   EXPECT_EQ(CForm->Top(), MForm->Top());
   EXPECT_EQ(CForm->Height(), MForm->Height());
   EXPECT_EQ(CForm->Width(), 367);
