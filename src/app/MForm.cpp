@@ -38,6 +38,7 @@ TMForm::TMForm()
       dragging_(false),
       dragX_(0),
       homeLeft_(0),
+      fileShown_(false),
       readouts_() {
   DefineControls();
 }
@@ -101,14 +102,15 @@ void TMForm::miExitClick(TObject*) { Close(); }
 void TMForm::sbComentClick(TObject*) {
   const bool down = sbComent->Down();
   if (CForm->Visible() == down) return;
-  if (down && !FileExists(CurrentFile())) {
+  if (down && !FileExists(CommentTarget().Path)) {
     sbComent->SetDown(false);
     return;
   }
   CForm->SetVisible(down);
 }
 
-SaveTarget TMForm::CommentTarget() const { return {CurrentFile()}; }
+// Nothing is saved while no file is shown: the failed file's comment was never read.
+SaveTarget TMForm::CommentTarget() const { return {fileShown_ ? CurrentFile() : std::string()}; }
 
 void TMForm::SaveCommentIfModified() {
   const std::optional<CommentSaveResult> saved =

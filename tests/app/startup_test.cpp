@@ -93,13 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"OnlyNonDiagrams", {"notes.txt"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AppTest, ArgumentContainingDgrAnywhereIsTakenAndAMissingFileShowsNothing) {
+TEST_F(AppTest, ArgumentContainingDgrAnywhereIsTakenAndAMissingFileShowsOnlyItsNotice) {
   Write("a.dgr", Diagram(100));
   Start({folder.Path("notes.dgr.bak")});
   EXPECT_EQ(MForm->CurrentFile(), folder.Path("notes.dgr.bak"));
   Headless().Advance(200);
   EXPECT_EQ(MForm->Caption(), "ДИАГРАММА ДАТЧИКА");
   EXPECT_EQ(MForm->SegmentCount(), 0);
+  EXPECT_EQ(MForm->stNotice->Caption(), "Файл не показан: такого файла нет.\nnotes.dgr.bak");
   // Its folder holds a diagram file, so stepping is possible all the same.
   EXPECT_TRUE(MForm->sbNext->Enabled());
   EXPECT_TRUE(Headless().Errors().empty());

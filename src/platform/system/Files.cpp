@@ -20,10 +20,12 @@ bool FileExists(const std::string& path) {
 namespace {
 
 thread_local std::string openProblem;
+thread_local bool openFoundHeld = false;
 
 // Records why an open failed and gives -1, closing fd when one was opened.
-int OpenFailed(std::string problem, int fd = -1) {
+int OpenFailed(std::string problem, int fd = -1, bool held = false) {
   openProblem = std::move(problem);
+  openFoundHeld = held;
   if (fd >= 0) ::close(fd);
   return -1;
 }
@@ -68,13 +70,15 @@ int FileOpen(const std::string& path, int mode) {
   // The lock belongs to this open file description, so a second open of the same file fails
   // to take it, whether in this process or another.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) return OpenFailed("is open in this or another program", fd);
+    if (errno == EWOULDBLOCK) return OpenFailed("is open in this or another program", fd, true);
     return OpenFailed(SystemErrorText(errno), fd);
   }
   return fd;
 }
 
 const std::string& FileOpenProblem() { return openProblem; }
+
+bool FileOpenFoundHeld() { return openFoundHeld; }
 
 std::int64_t FileSeek(int handle, std::int64_t offset, int origin) {
   int whence = 0;
