@@ -2,6 +2,7 @@
 
 #include "Comment/CForm.h"
 #include "app/CommentDock.h"
+#include "browse/DialogFolder.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/Files.h"
 #include "platform/system/Text.h"
@@ -71,10 +72,12 @@ void TMForm::TmrTimer(TObject*) {
   OpenFile(CurrentFile(), true);
 }
 
+// The dialog starts in the folder of the file chosen last, or in the program's before any.
 void TMForm::OpenFileClick(TObject*) {
   sbPrev->SetEnabled(false);
   sbNext->SetEnabled(false);
   SaveCommentIfModified();
+  if (const std::optional<std::string> folder = DialogFolderOf(CurrentFile())) FOpen->SetInitialDir(*folder);
   if (FOpen->Execute()) OpenFile(CurrentFile(), true);
 }
 
