@@ -1,5 +1,6 @@
 #include "Comment/CForm.h"
 
+#include "app/CommentDock.h"
 #include "app/MForm.h"
 #include "platform/forms/ControlDefinition.h"
 #include "platform/system/Cp1251.h"
@@ -10,6 +11,7 @@ using enum platform::forms::TAlign;
 using enum platform::forms::TFormBorderStyle;
 using enum platform::forms::TScrollStyle;
 using platform::forms::Place;
+using platform::forms::Screen;
 using platform::forms::SetFont;
 using platform::forms::bvNone;
 using platform::graphics::clBtnFace;
@@ -64,7 +66,7 @@ TCForm::TCForm() : modified_(false) {
 
 void TCForm::FormCreate(TObject*) {
   SetTop(MForm->Top());
-  SetLeft(MForm->Left() + MForm->Width());
+  SetLeft(CommentWindowLeft(MForm->Left(), MForm->Width(), Width(), Screen->Width()));
   SetHeight(MForm->Height());
   mCmt->Clear();
 }

@@ -2,6 +2,8 @@
 
 #include "Comment/CForm.h"
 #include "Comment/SaveProblemText.h"
+#include "app/CommentDock.h"
+#include "browse/DialogFolder.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/Files.h"
 #include "platform/system/Text.h"
@@ -39,6 +41,7 @@ TMForm::TMForm()
       dragging_(false),
       dragX_(0),
       homeLeft_(0),
+      fileShown_(false),
       readouts_() {
   DefineControls();
 }
@@ -71,10 +74,12 @@ void TMForm::TmrTimer(TObject*) {
   OpenFile(CurrentFile(), true);
 }
 
+// The dialog starts in the folder of the file chosen last, or in the program's before any.
 void TMForm::OpenFileClick(TObject*) {
   if (!SaveCommentIfModified()) return;
   sbPrev->SetEnabled(false);
   sbNext->SetEnabled(false);
+  if (const std::optional<std::string> folder = DialogFolderOf(CurrentFile())) FOpen->SetInitialDir(*folder);
   if (FOpen->Execute()) OpenFile(CurrentFile(), true);
 }
 
@@ -87,7 +92,7 @@ void TMForm::OpenFile(const std::string& path, bool listFolder) {
 }
 
 void TMForm::FormResize(TObject*) {
-  if (CForm) CForm->SetLeft(Left() + Width());
+  if (CForm) CForm->SetLeft(CommentWindowLeft(Left(), Width(), CForm->Width(), screenWidth_));
 }
 
 void TMForm::FormCloseQuery(TObject*, bool& canClose) { canClose = SaveCommentIfModified(); }
@@ -102,16 +107,22 @@ void TMForm::miExitClick(TObject*) { Close(); }
 void TMForm::sbComentClick(TObject*) {
   const bool down = sbComent->Down();
   if (CForm->Visible() == down) return;
-  if (down && !FileExists(CurrentFile())) {
+  if (down && !FileExists(CommentTarget().Path)) {
     sbComent->SetDown(false);
     return;
   }
   CForm->SetVisible(down);
 }
 
-SaveTarget TMForm::CommentTarget() const { return {CurrentFile(), loaded_}; }
+// Nothing is saved while no file is shown: the failed file's comment was never read.
+SaveTarget TMForm::CommentTarget() const { return {fileShown_ ? CurrentFile() : std::string(), loaded_}; }
 
 bool TMForm::SaveCommentIfModified(bool textWouldBeLost) {
+  // Text in the editor while no file is shown belongs to no file.
+  if (!fileShown_) {
+    if (CForm->Modified()) CForm->DiscardEdit();
+    return true;
+  }
   const std::optional<CommentSaveResult> saved =
       SavePendingComment({.Modified = CForm->Modified(), .AlwaysSave = CForm->cbSave->Checked(), .Text = CForm->mCmt->Text()},
                          CommentTarget(), [this] { return AskSaveComment(); }, [this] { return AskOverwriteChanged(); });

@@ -74,6 +74,8 @@ public:
   // The cursor mark: a one-pixel line at the pointer, above the curves and below the layer
   // that takes the mouse, so moving it redraws no layer.
   TPanel* pMark;
+  // Why the file chosen last cannot be shown; over the emptied plot until a load succeeds.
+  TStaticText* stNotice;
   TImage* imBlank;
 
   TPanel* pShift;
@@ -175,6 +177,7 @@ private:
   bool LoadFile();
   void ShowReadouts(const DiagramFile& file, ReadoutStep step);
   void ShowComment(std::span<const std::uint8_t> commentArea);
+  void ShowLoadFailure(const std::string& notice);
   void FitPlotWidth();
   void RedrawLayers();
   void MoveLayers(int left);
@@ -211,6 +214,9 @@ private:
   bool dragging_;
   int dragX_;
   int homeLeft_;
+  // The windows show a file's contents, that of the current file: false before the first load
+  // and after a failed one.
+  bool fileShown_;
   // The read-out controls, in the order of the read-out list.
   std::vector<TStaticText*> readouts_;
 };

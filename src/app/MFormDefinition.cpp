@@ -41,10 +41,14 @@ using platform::graphics::clBlack;
 using platform::graphics::clBtnFace;
 using platform::graphics::clInfoBk;
 using platform::graphics::clNavy;
+using platform::graphics::clRed;
 using platform::system::ExtractFilePath;
 using platform::system::ParamStr;
 
 namespace {
+
+// Between the failure notice and the edges of the plot.
+constexpr int NoticeMargin = 8;
 
 // Bold 11 px navy, the look of every caption beside a read-out.
 void NavyCaptionFont(TControl* control) { SetFont(control, 11, true, clNavy); }
@@ -148,6 +152,11 @@ void TMForm::DefineControls() {
   pMark->SetCaption("");
   pMark->SetColor(clBlack);
   pMark->SetVisible(false);
+  stNotice = Place<TStaticText>(this, pGraf, "stNotice", DesignLayerLeft + NoticeMargin, DesignLayerLeft + NoticeMargin,
+                                DesignPlotWidth - 2 * NoticeMargin, DesignLayerHeight - 2 * NoticeMargin);
+  stNotice->SetColor(clBtnFace);
+  SetFont(stNotice, 13, true, clRed);
+  stNotice->SetVisible(false);
   imBlank = PlotLayer(this, pGraf, "imBlank", true);
   imBlank->SetAlign(alClient);
 

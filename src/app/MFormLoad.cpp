@@ -4,12 +4,10 @@
 #include "app/MForm.h"
 #include "diagram_file/CommentText.h"
 #include "diagram_file/DiagramFile.h"
+#include "diagram_file/LoadNotice.h"
 #include "diagram_file/SiteMode.h"
-#include "platform/system/Files.h"
 
 namespace dgr {
-
-using platform::system::FileExists;
 
 void TMForm::ShowFile() {
   stSAdr->SetCaption("");
@@ -26,13 +24,7 @@ void TMForm::ShowFile() {
 
 bool TMForm::LoadFile() {
   const std::string path = CurrentFile();
-  // A file that cannot be read leaves no comment of another file in the editor.
   loaded_.reset();
-  if (!FileExists(path)) {
-    ShowComment({});
-    return false;
-  }
-
   SetCaption(DiagramCaptionBase);
   for (std::size_t i = 0; i < readouts_.size(); ++i)
     if (Readouts()[i].EmptiedByLoad) readouts_[i]->SetCaption("");
@@ -40,10 +32,12 @@ bool TMForm::LoadFile() {
   // The file stays open, unshared, until the comment window has been filled or hidden.
   DiagramFileReader reader(path);
   if (!reader.Ok()) {
-    ShowComment({});
+    ShowLoadFailure(LoadFailureNotice(path, reader.Status(), reader.File().SegmentCount));
     return false;
   }
   loaded_ = reader.Identity();
+  fileShown_ = true;
+  stNotice->SetVisible(false);
   DiagramFile& file = reader.File();
   ShowReadouts(file, ReadoutStep::WithHeader);
   arrays_ = std::move(static_cast<SegmentArrays&>(file));
@@ -90,6 +84,31 @@ void TMForm::ShowComment(std::span<const std::uint8_t> commentArea) {
     CForm->Show();
   else if (CForm->Visible())
     CForm->Hide();
+}
+
+// Nothing of the file shown before stays: not its plot and width, read-outs or comment, so that
+// no edit can reach the file that failed.
+void TMForm::ShowLoadFailure(const std::string& notice) {
+  fileShown_ = false;
+  ShowComment({});
+  arrays_ = {};
+  const int oldSegmentCount = segmentCount_;
+  segmentCount_ = 0;
+  if (oldSegmentCount != segmentCount_) FitPlotWidth();
+  for (TStaticText* readout : readouts_) {
+    readout->SetCaption("");
+    readout->SetVisible(readout != stRFLvl);
+  }
+  for (const CurveTraits& curve : Curves) ControlsOf(curve.Id).Value->SetCaption("");
+  stSeg->SetCaption("");
+  stLX->SetCaption("");
+  pMark->SetVisible(false);
+  for (TImage* layer : {imGrid, imCode, imAir, imFuel}) layer->ClearPicture();
+  rbNB->SetEnabled(true);
+  rbAZS->SetEnabled(true);
+  stNotice->SetWidth(imBlank->Width() - 2 * (stNotice->Left() - imBlank->Left()));
+  stNotice->SetCaption(notice);
+  stNotice->SetVisible(true);
 }
 
 void TMForm::rbAZSClick(TObject*) {

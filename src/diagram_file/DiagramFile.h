@@ -60,8 +60,8 @@ struct DiagramFile : SegmentArrays {
 };
 
 // Why a read failed. A file announcing a SegmentCount below 0 or above MaxSegments is refused
-// as if it could not be opened.
-enum class ReadStatus { Ok, Missing, Folder, CannotOpen, SegmentCountOutOfRange };
+// as if it could not be opened. Held: open elsewhere, in this or another program.
+enum class ReadStatus { Ok, Missing, Folder, Held, CannotOpen, SegmentCountOutOfRange };
 
 // Text for a failed read, for messages of the command-line tool.
 const char* ReadStatusText(ReadStatus status);
@@ -101,7 +101,7 @@ private:
 };
 
 // Reads a whole diagram file and closes it. Does not test existence first: a failed open
-// reports Missing, Folder or CannotOpen by what the path names.
+// reports Missing, Folder, Held or CannotOpen by what the path names.
 ReadStatus ReadDiagramFile(const std::string& path, DiagramFile& file);
 
 enum class CommentWriteStatus {

@@ -10,6 +10,7 @@ namespace dgr {
 
 using platform::system::FileClose;
 using platform::system::FileOpen;
+using platform::system::FileOpenFoundHeld;
 using platform::system::FileOpenProblem;
 using platform::system::FileRead;
 using platform::system::FileSeek;
@@ -20,6 +21,7 @@ const char* ReadStatusText(ReadStatus status) {
     case ReadStatus::Ok: return "ok";
     case ReadStatus::Missing: return "no such file";
     case ReadStatus::Folder: return "is a folder";
+    case ReadStatus::Held: return "is open in this or another program";
     case ReadStatus::CannotOpen: return "cannot be opened";
     case ReadStatus::SegmentCountOutOfRange: return "segment count out of range";
   }
@@ -30,6 +32,7 @@ namespace {
 
 // Why an open of path failed, judged after the fact.
 ReadStatus OpenFailure(const std::string& path) {
+  if (FileOpenFoundHeld()) return ReadStatus::Held;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::CannotOpen;
   return S_ISDIR(info.st_mode) ? ReadStatus::Folder : ReadStatus::CannotOpen;

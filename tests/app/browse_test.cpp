@@ -51,7 +51,7 @@ TEST_F(BrowseTest, SingleFileShowsItselfAgainAfterThePendingCommentStep) {
   EXPECT_EQ(CForm->mCmt->Text(), "xy");
 }
 
-TEST_F(BrowseTest, VanishedFilesAndSubFoldersAreSteppedOnButNotShown) {
+TEST_F(BrowseTest, VanishedFilesAndSubFoldersAreSteppedOnWithANotice) {
   const std::string a = File("a.dgr", 10);
   const std::string b = File("b.dgr", 20);
   File("d.dgr", 40);
@@ -62,13 +62,16 @@ TEST_F(BrowseTest, VanishedFilesAndSubFoldersAreSteppedOnButNotShown) {
   std::filesystem::remove(b);
   Next();
   EXPECT_EQ(MForm->CurrentIndex(), 1);
-  EXPECT_EQ(Shown(), CaptionOf("a.dgr"));
-  EXPECT_EQ(MForm->CurrentFile(), a);
+  EXPECT_EQ(Shown(), "ДИАГРАММА ДАТЧИКА");
+  EXPECT_EQ(MForm->CurrentFile(), b);
+  EXPECT_EQ(MForm->stNotice->Caption(), "Файл не показан: такого файла нет.\nb.dgr");
   Next();
   EXPECT_EQ(MForm->CurrentIndex(), 2);
-  EXPECT_EQ(Shown(), CaptionOf("a.dgr"));
+  EXPECT_EQ(Shown(), "ДИАГРАММА ДАТЧИКА");
+  EXPECT_EQ(MForm->stNotice->Caption(), "Файл не показан: это папка, а не файл.\nc.dgr");
   Next();
   EXPECT_EQ(Shown(), CaptionOf("d.dgr"));
+  EXPECT_FALSE(MForm->stNotice->Visible());
 }
 
 TEST_F(BrowseTest, AnUnmatchedNameKeepsTheIndexWhichWrapsFromOutsideTheList) {
@@ -105,7 +108,8 @@ TEST_F(BrowseTest, AFolderWithoutDiagramsLeavesSteppingDisabled) {
   EXPECT_FALSE(MForm->sbNext->Enabled());
   EXPECT_FALSE(MForm->sbPrev->Enabled());
   Next();
-  EXPECT_EQ(Shown(), CaptionOf("a.dgr"));
+  EXPECT_EQ(Shown(), "ДИАГРАММА ДАТЧИКА");
+  EXPECT_TRUE(MForm->stNotice->Visible());
 }
 
 TEST_F(BrowseTest, UnsavedCommentIsAskedAboutFirstAndNoStillSteps) {

@@ -2,6 +2,7 @@
 // file it was typed for, and afterwards the comment window shows the shown file's own comment.
 
 #include "AppFixture.h"
+#include "platform/system/Files.h"
 
 using platform::forms::IDNO;
 using platform::forms::IDYES;
@@ -94,6 +95,68 @@ std::vector<RouteCase> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CommentRouteTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Leaving for a file that cannot be shown (held by another program): the pending step acts on
+// the file the edit was typed for; afterwards nothing typed is saved, neither into the file that
+// failed, once it is free again, nor into the file shown next.
+struct FailedLoadCase {
+  const char* name;
+  bool alwaysSave;
+  int answer;
+  bool viaDialog;
+};
+
+class FailedLoadRouteTest : public AppTest, public ::testing::WithParamInterface<FailedLoadCase> {};
+
+TEST_P(FailedLoadRouteTest, TheEditReachesOnlyItsOwnFile) {
+  const FailedLoadCase& c = GetParam();
+  const std::string a = Write("a.dgr", Diagram(100, 0, "abc"));
+  const std::string b = Write("b.dgr", Diagram(100, 0, "xyz"));
+  const std::string d = Write("d.dgr", Diagram(100));
+  const std::vector<std::uint8_t> bBefore = ReadAllBytes(b);
+  const std::vector<std::uint8_t> dBefore = ReadAllBytes(d);
+  Start();
+  Open(a);
+  CForm->cbSave->SetChecked(c.alwaysSave);
+  Type("d");
+  Headless().AnswerNextQuestion(c.answer);
+  int holder = platform::system::FileOpen(b, platform::system::fmOpenRead);
+  ASSERT_GT(holder, 0);
+  if (c.viaDialog)
+    Open(b);
+  else
+    MForm->sbNext->UserClick();
+  platform::system::FileClose(holder);
+
+  const bool saved = c.alwaysSave || c.answer == IDYES;
+  EXPECT_EQ(int(Headless().Questions().size()), c.alwaysSave ? 0 : 1);
+  EXPECT_EQ(CommentArea(a, 64, 100), saved ? Bytes("abcd") : Bytes("abc"));
+  EXPECT_EQ(MForm->CurrentFile(), b);
+  EXPECT_TRUE(MForm->stNotice->Visible());
+  EXPECT_FALSE(CForm->Visible());
+  EXPECT_EQ(CForm->mCmt->Text(), "");
+  EXPECT_FALSE(CForm->Modified());
+
+  Type("e");
+  CForm->btSave->UserClick();
+  MForm->sbNext->UserClick();  // on to d.dgr, which has no comment
+  EXPECT_EQ(MForm->CurrentFile(), d);
+  EXPECT_EQ(CForm->mCmt->Text(), "");
+  EXPECT_FALSE(CForm->Modified());
+  EXPECT_EQ(ReadAllBytes(b), bBefore);
+  EXPECT_EQ(ReadAllBytes(d), dBefore);
+  EXPECT_EQ(CommentArea(a, 64, 100), saved ? Bytes("abcd") : Bytes("abc"));
+  EXPECT_EQ(int(Headless().Questions().size()), c.alwaysSave ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, FailedLoadRouteTest,
+                         ::testing::Values(FailedLoadCase{"NextTicked", true, IDYES, false},
+                                           FailedLoadCase{"NextYes", false, IDYES, false},
+                                           FailedLoadCase{"NextNo", false, IDNO, false},
+                                           FailedLoadCase{"DialogTicked", true, IDYES, true},
+                                           FailedLoadCase{"DialogYes", false, IDYES, true},
+                                           FailedLoadCase{"DialogNo", false, IDNO, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Text typed before the first file is shown belongs to no file: the file named on the command

@@ -1,19 +1,11 @@
-#include <cstring>
-
 #include "AppFixture.h"
-#include "platform/system/Files.h"
 
-using dgr::MaxSegments;
 using platform::forms::TImage;
 using platform::forms::TNotifyEvent;
 using platform::forms::TObject;
-using platform::forms::TStaticText;
 using platform::graphics::clAqua;
 using platform::graphics::clBlue;
 using platform::graphics::clMedGray;
-using platform::system::FileClose;
-using platform::system::FileOpen;
-using platform::system::fmOpenRead;
 
 namespace {
 
@@ -136,72 +128,6 @@ TEST_F(AppTest, ShortHeaderLeavesOptionalReadoutsEmpty) {
   EXPECT_FALSE(MForm->stRFLvl->Visible());
 }
 
-enum class Failure { Missing, HeldOpen, CountTooLarge };
-
-struct FailureCase {
-  const char* name;
-  Failure failure;
-};
-
-class LoadFailureTest : public AppTest, public ::testing::WithParamInterface<FailureCase> {};
-
-TEST_P(LoadFailureTest, KeepsThePreviousFileButEmptiesTheReadouts) {
-  DiagramFile first = Diagram(256, 32);
-  first.FuelLevelWhole = 1234;
-  first.FuelLevelTenths = 5;
-  first.FuelLevelTag = 10;
-  first.LevelCorrection = -15;
-  first.Comment.clear();
-  const std::string good = Write("a.dgr", first);
-  std::string bad = folder.Path("b.dgr");
-  int handle = 0;
-  if (GetParam().failure == Failure::HeldOpen) {
-    bad = Write("b.dgr", Diagram(100));
-    handle = FileOpen(bad, fmOpenRead);
-    ASSERT_GT(handle, 0);
-  } else if (GetParam().failure == Failure::CountTooLarge) {
-    std::vector<std::uint8_t> bytes = EncodeDiagramFile(Diagram(100));
-    const std::int32_t count = MaxSegments + 1;
-    std::memcpy(bytes.data() + 4, &count, 4);
-    bad = folder.Write("b.dgr", bytes);
-  }
-  Start();
-  Open(good);
-  ASSERT_TRUE(MForm->stRFLvl->Visible());
-  const std::vector<std::uint8_t> codes(MForm->Arrays().CodeData.begin(), MForm->Arrays().CodeData.end());
-
-  Open(bad);
-  if (handle > 0) FileClose(handle);
-
-  EXPECT_EQ(MForm->SegmentCount(), 256);
-  EXPECT_EQ(std::vector<std::uint8_t>(MForm->Arrays().CodeData.begin(), MForm->Arrays().CodeData.end()), codes);
-  EXPECT_FALSE(MForm->DepotMode());
-  EXPECT_FALSE(MForm->rbNB->Enabled());
-  EXPECT_EQ(MForm->stSegNum->Caption(), "");
-  EXPECT_EQ(MForm->stSAdr->Caption(), "");
-  EXPECT_EQ(MForm->stDTime->Caption(), "");
-  // stRFLvl keeps the previous file's value either way.
-  EXPECT_TRUE(MForm->stRFLvl->Visible());
-  EXPECT_EQ(MForm->stRFLvl->Caption(), "1236.0");
-  if (GetParam().failure == Failure::Missing) {
-    // Nothing else changed: the load stopped before touching the window.
-    EXPECT_EQ(MForm->Caption(), "ДИАГРАММА ДАТЧИКА : a.dgr");
-    EXPECT_EQ(MForm->stFLvl->Caption(), "1234.5 (0A)");
-  } else {
-    EXPECT_EQ(MForm->Caption(), "ДИАГРАММА ДАТЧИКА");
-    for (TStaticText* readout : {MForm->stFLvl, MForm->stFnd, MForm->stWLvl, MForm->stCFsn, MForm->stFtg,
-                                 MForm->stDelta, MForm->stWsn, MForm->stVer})
-      EXPECT_EQ(readout->Caption(), "") << readout->Name();
-  }
-  EXPECT_TRUE(Headless().Errors().empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, LoadFailureTest,
-                         ::testing::Values(FailureCase{"Missing", Failure::Missing},
-                                           FailureCase{"HeldOpen", Failure::HeldOpen},
-                                           FailureCase{"CountTooLarge", Failure::CountTooLarge}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST_F(AppTest, WidthAdaptsToTheSegmentCountAndRedocksTheCommentWindow) {
   const std::string a = Write("a.dgr", Diagram(256));
   const std::string b = Write("b.dgr", Diagram(256));
@@ -217,7 +143,8 @@ TEST_F(AppTest, WidthAdaptsToTheSegmentCountAndRedocksTheCommentWindow) {
   EXPECT_EQ(MForm->imBlank->Width(), 800);
   EXPECT_EQ(MForm->Width(), 820);
   EXPECT_EQ(MForm->Left(), 460);
-  EXPECT_EQ(CForm->Left(), 1280);
+  // No room at the right edge on the 1280-wide screen: docked at the left edge.
+  EXPECT_EQ(CForm->Left(), 460 - 367);
   EXPECT_EQ(CForm->Top(), commentTop);
   EXPECT_EQ(MForm->imGrid->Width(), 800);
   EXPECT_EQ(MForm->Geometry().Stretch, 3);
@@ -236,7 +163,8 @@ TEST_F(AppTest, WidthAdaptsToTheSegmentCountAndRedocksTheCommentWindow) {
   EXPECT_EQ(MForm->pGraf->Width(), 701);
   EXPECT_EQ(MForm->pDat->Width(), 711);
   EXPECT_EQ(MForm->Width(), 717);
-  EXPECT_EQ(CForm->Left(), 300 + 717);
+  // Room on neither side: over the diagram window, whole on the screen.
+  EXPECT_EQ(CForm->Left(), 1280 - 367);
   EXPECT_EQ(MForm->Geometry().LeftMargin, 92);
 }
 

@@ -1,6 +1,11 @@
+#include <filesystem>
+
 #include "AppFixture.h"
+#include "platform/system/Paths.h"
 
 using dgr::RunDiagramViewer;
+using platform::system::ExtractFilePath;
+using platform::system::ParamStr;
 using platform::forms::TSpeedButton;
 
 namespace {
@@ -33,9 +38,10 @@ TEST_F(AppTest, StartsCentredWithTheDesignedStateAndNothingOpen) {
   EXPECT_EQ(MForm->Zoom(), 1);
   EXPECT_EQ(MForm->Geometry().Stretch, 1);
 
-  // The comment window stands hidden at the diagram window's right edge.
+  // The comment window stands hidden where it stays whole on the 1280-wide screen: the diagram
+  // window's right edge (998) would leave it, its left edge (281) has no room for it.
   EXPECT_FALSE(CForm->Visible());
-  EXPECT_EQ(CForm->Left(), MForm->Left() + MForm->Width());
+  EXPECT_EQ(CForm->Left(), 1280 - 367);
   EXPECT_EQ(CForm->Top(), MForm->Top());
   EXPECT_EQ(CForm->Height(), MForm->Height());
   EXPECT_EQ(CForm->Width(), 367);
@@ -92,13 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"OnlyNonDiagrams", {"notes.txt"}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(AppTest, ArgumentContainingDgrAnywhereIsTakenAndAMissingFileShowsNothing) {
+TEST_F(AppTest, ArgumentContainingDgrAnywhereIsTakenAndAMissingFileShowsOnlyItsNotice) {
   Write("a.dgr", Diagram(100));
   Start({folder.Path("notes.dgr.bak")});
   EXPECT_EQ(MForm->CurrentFile(), folder.Path("notes.dgr.bak"));
   Headless().Advance(200);
   EXPECT_EQ(MForm->Caption(), "ДИАГРАММА ДАТЧИКА");
   EXPECT_EQ(MForm->SegmentCount(), 0);
+  EXPECT_EQ(MForm->stNotice->Caption(), "Файл не показан: такого файла нет.\nnotes.dgr.bak");
   // Its folder holds a diagram file, so stepping is possible all the same.
   EXPECT_TRUE(MForm->sbNext->Enabled());
   EXPECT_TRUE(Headless().Errors().empty());
@@ -119,6 +126,41 @@ TEST_F(AppTest, OpenDialogCancelledKeepsTheShownFileAndLeavesSteppingDisabled) {
   EXPECT_FALSE(MForm->sbNext->Enabled());
   ASSERT_EQ(Headless().DialogRuns().size(), 2u);
   EXPECT_EQ(Headless().DialogRuns()[0].Filter, "Diagr.Files(*.dgr)|*.dgr");
+}
+
+// The open dialog starts in the program's folder until a file is chosen, then in the folder of
+// the file chosen last, however it was chosen and whether or not it could be shown.
+TEST_F(AppTest, OpenDialogStartsInTheFolderOfTheFileChosenLast) {
+  std::filesystem::create_directory(folder.Path("one"));
+  std::filesystem::create_directory(folder.Path("two"));
+  const std::string a = Write("one/a.dgr", Diagram(100));
+  const std::string b = Write("two/b.dgr", Diagram(100));
+  const std::string base = std::filesystem::path(folder.Path("")).lexically_normal().string();
+  Start();
+  Headless().CancelNextDialog();
+  MForm->sbFOpen->UserClick();
+  Open(a);
+  Headless().CancelNextDialog();
+  MForm->sbFOpen->UserClick();
+  MForm->sbNext->UserClick();
+  Open(folder.Path("two/missing.dgr"));
+  Open(b);
+  const std::string program = ExtractFilePath(ParamStr(0));
+  const std::vector<std::string> expected{program, program, base + "one/", base + "one/", base + "two/"};
+  ASSERT_EQ(Headless().DialogRuns().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Headless().DialogRuns()[i].InitialDir, expected[i]) << i;
+}
+
+TEST_F(AppTest, OpenDialogStartsInTheFolderOfTheFileOnTheCommandLine) {
+  std::filesystem::create_directory(folder.Path("one"));
+  const std::string a = Write("one/a.dgr", Diagram(100));
+  Start({a});
+  Headless().Advance(200);
+  Headless().CancelNextDialog();
+  MForm->sbFOpen->UserClick();
+  ASSERT_EQ(Headless().DialogRuns().size(), 1u);
+  EXPECT_EQ(Headless().DialogRuns()[0].InitialDir,
+            std::filesystem::path(folder.Path("one/")).lexically_normal().string());
 }
 
 TEST_F(AppTest, ExitMenuItemClosesThroughTheSamePathAsTheCloseButton) {

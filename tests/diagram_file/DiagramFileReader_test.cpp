@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "diagram_file/ByteEdits.h"
@@ -199,6 +201,7 @@ TEST(ReadDiagramFile, FailedOpensSayWhy) {
   std::string locked = folder.Write("locked.dgr", EncodeDiagramFile(FullRecord(64)));
   int handle = FileOpen(locked, fmOpenRead);
   ASSERT_GT(handle, 0);
+  ASSERT_EQ(::mkfifo(folder.Path("fifo.dgr").c_str(), 0644), 0);
   struct Case {
     std::string path;
     ReadStatus status;
@@ -206,7 +209,8 @@ TEST(ReadDiagramFile, FailedOpensSayWhy) {
   for (const Case& c : std::vector<Case>{{folder.Path("x.dgr"), ReadStatus::Folder},
                                          {folder.Path("none.dgr"), ReadStatus::Missing},
                                          {folder.Path("none/a.dgr"), ReadStatus::Missing},
-                                         {locked, ReadStatus::CannotOpen}}) {
+                                         {folder.Path("fifo.dgr"), ReadStatus::CannotOpen},
+                                         {locked, ReadStatus::Held}}) {
     DiagramFile read;
     EXPECT_EQ(ReadDiagramFile(c.path, read), c.status) << c.path;
     EXPECT_STRNE(ReadStatusText(c.status), "");

@@ -35,7 +35,7 @@ protected:
   void Apply(TChange change) override {
     switch (change) {
     case TChange::Text:
-      window_.copy_label(form_.Caption().c_str());
+      window_.SetCaption(form_.Caption());
       break;
     case TChange::Color:
       window_.color(ToFlColor(form_.Color()));

@@ -4,6 +4,7 @@
 
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/ImageWidget.h"
+#include "platform/fltk/WindowName.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 
@@ -194,6 +195,16 @@ void FormWindow::resize(int x, int y, int w, int h) {
   const int height = h + frame.Top + frame.Bottom;
   if (left != form_.Left() || top != form_.Top() || width != form_.Width() || height != form_.Height())
     form_.UserMoveResize(left, top, width, height);
+}
+
+void FormWindow::show() {
+  Fl_Double_Window::show();
+  SetLegacyWindowName(*this);
+}
+
+void FormWindow::SetCaption(const std::string& caption) {
+  copy_label(caption.c_str());
+  SetLegacyWindowName(*this);
 }
 
 void FormWindow::draw() {

@@ -2,6 +2,8 @@
 
 #include <FL/Fl_Double_Window.H>
 
+#include <string>
+
 namespace platform::forms {
 class TForm;
 }  // namespace platform::forms
@@ -22,6 +24,11 @@ public:
 
   int handle(int event) override;
   void resize(int x, int y, int w, int h) override;
+  // Shows the window with its legacy name properties set right (SetLegacyWindowName).
+  using Fl_Double_Window::show;
+  void show() override;
+  // Replaces the caption, the legacy name properties included.
+  void SetCaption(const std::string& caption);
 
   // Sets place and size from the program, without reporting them back to the form.
   void Place(int x, int y, int w, int h, bool userSizable);

@@ -54,6 +54,8 @@ constexpr int ButtonWidth = 75;
 constexpr int ButtonHeight = 23;
 constexpr int ButtonGap = 6;
 constexpr Fl_Fontsize TextSize = 13;
+// FLTK draws a left-aligned label this far inside its box on either side.
+constexpr int LabelInset = 3;
 
 struct BoxState {
   int answer = 0;
@@ -87,11 +89,13 @@ int RunMessageBox(const std::string& text, const std::string& caption, unsigned 
   icon.labelsize(24);
   icon.labelcolor(error ? FL_RED : FL_BLUE);
 
-  Fl_Box message(Margin + IconSize + Margin, Margin, textWidth, bodyHeight);
+  // The text keeps the lines it was given: the box leaves room for the label's inset, so nothing
+  // wraps.
+  Fl_Box message(Margin + IconSize + Margin - LabelInset, Margin, textWidth + 2 * LabelInset, bodyHeight);
   message.copy_label(text.c_str());
   message.labelfont(SansFont(false));
   message.labelsize(TextSize);
-  message.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE | FL_ALIGN_WRAP);
+  message.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
 
   BoxState state;
   state.answer = yesNo ? IDNO : IDOK;

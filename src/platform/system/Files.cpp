@@ -80,6 +80,8 @@ const std::string& FileOpenProblem() { return openProblem; }
 
 int FileOpenError() { return openError; }
 
+bool FileOpenFoundHeld() { return openError == EWOULDBLOCK; }
+
 std::int64_t FileSeek(int handle, std::int64_t offset, int origin) {
   int whence = 0;
   switch (origin) {

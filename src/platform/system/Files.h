@@ -28,6 +28,10 @@ const std::string& FileOpenProblem();
 // file that is not a regular file, EWOULDBLOCK for a file open in this or another program.
 int FileOpenError();
 
+// Whether the last failed FileOpen of this thread failed only because the file is open
+// elsewhere, in this or another program.
+bool FileOpenFoundHeld();
+
 // Moves the position: origin 0 from the start, 1 from the current position, 2 from the end.
 // Gives the new position, or -1 on failure.
 std::int64_t FileSeek(int handle, std::int64_t offset, int origin);

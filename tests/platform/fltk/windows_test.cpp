@@ -103,6 +103,32 @@ std::string WindowIds() {
   }
 }
 
+// A legacy window-name property as a client that knows no UTF-8 reads it.
+struct LegacyName {
+  std::string encoding;
+  std::string text;  // decoded to UTF-8
+  bool operator==(const LegacyName&) const = default;
+};
+
+LegacyName ReadLegacyName(const std::string& id, Status (*get)(Display*, Window, XTextProperty*)) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) throw std::runtime_error("no display");
+  LegacyName name;
+  XTextProperty property{};
+  if (get(display, Window(std::stoul(id)), &property) && property.value) {
+    char* encoding = XGetAtomName(display, property.encoding);
+    name.encoding = encoding;
+    XFree(encoding);
+    char** list = nullptr;
+    int count = 0;
+    if (Xutf8TextPropertyToTextList(display, &property, &list, &count) >= Success && count > 0) name.text = list[0];
+    if (list) XFreeStringList(list);
+    XFree(property.value);
+  }
+  XCloseDisplay(display);
+  return name;
+}
+
 class WindowTest : public FltkTest {
 protected:
   void SetUp() override {
@@ -231,6 +257,34 @@ TEST_F(WindowTest, WindowCarriesClassAndFollowsTheModelsPlace) {
   const std::string geometry = RunTool({"xdotool", "getwindowgeometry", id});
   EXPECT_NE(geometry.find("Position: 43,105"), std::string::npos) << geometry;
   EXPECT_NE(geometry.find("Geometry: 320x200"), std::string::npos) << geometry;
+}
+
+// Older tools read WM_NAME and WM_ICON_NAME: Latin-1 text as STRING, any other as
+// COMPOUND_TEXT, and they read back the caption, after every change of it.
+TEST_F(WindowTest, LegacyNamePropertiesCarryTheCaptionInAnEncodingTheyDeclare) {
+  const std::string ids = WindowIds();
+  ASSERT_FALSE(ids.empty());
+  const std::string id = ids.substr(0, ids.find('\n'));
+  struct Case {
+    std::string caption;
+    std::string encoding;
+  };
+  for (const Case& c : std::vector<Case>{{"ДИАГРАММА ДАТЧИКА", "COMPOUND_TEXT"},
+                                         {"Latin café", "STRING"},
+                                         {"ДИАГРАММА ДАТЧИКА : a.dgr", "COMPOUND_TEXT"},
+                                         {"Коментарии*", "COMPOUND_TEXT"}}) {
+    if (c.caption != plotForm->Caption()) plotForm->SetCaption(c.caption);
+    Settle(50);
+    EXPECT_EQ(ReadLegacyName(id, XGetWMName), (LegacyName{c.encoding, c.caption}));
+    EXPECT_EQ(ReadLegacyName(id, XGetWMIconName), (LegacyName{c.encoding, c.caption}));
+  }
+  // Shown again, the window is a new X window, named as well.
+  plotForm->SetVisible(false);
+  Settle(50);
+  plotForm->SetVisible(true);
+  ASSERT_TRUE(RunUntil([] { return !WindowIds().empty(); }));
+  const std::string again = WindowIds();
+  EXPECT_EQ(ReadLegacyName(again.substr(0, again.find('\n')), XGetWMName), (LegacyName{"COMPOUND_TEXT", "Коментарии*"}));
 }
 
 }

@@ -1,0 +1,56 @@
+#include "diagram_file/LoadNotice.h"
+
+#include <string_view>
+
+#include "platform/system/DisplayText.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Utf8.h"
+
+namespace dgr {
+
+using platform::system::EscapedForDisplay;
+using platform::system::ExtractFileName;
+using platform::system::NextCodePoint;
+
+namespace {
+
+std::string Reason(ReadStatus status, std::int32_t segmentCount) {
+  switch (status) {
+    case ReadStatus::Ok: break;
+    case ReadStatus::Missing: return "такого файла нет";
+    case ReadStatus::Folder: return "это папка, а не файл";
+    case ReadStatus::Held: return "файл занят другой программой";
+    case ReadStatus::SegmentCountOutOfRange:
+      return "число сегментов " + std::to_string(segmentCount) + " вне пределов 0–" + std::to_string(MaxSegments);
+    case ReadStatus::CannotOpen: break;
+  }
+  return "файл не удаётся прочитать";
+}
+
+// text cut into lines of at most NoticeLineLength characters.
+std::string Wrapped(std::string_view text) {
+  std::string lines;
+  std::size_t onLine = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    char32_t codePoint = 0;
+    NextCodePoint(text, i, codePoint);
+    if (onLine == NoticeLineLength) {
+      lines += '\n';
+      onLine = 0;
+    }
+    lines.append(text.substr(start, i - start));
+    ++onLine;
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string LoadFailureNotice(const std::string& path, ReadStatus status, std::int32_t segmentCount) {
+  const std::string name = ExtractFileName(path);
+  return "Файл не показан: " + Reason(status, segmentCount) + ".\n" +
+         Wrapped(EscapedForDisplay(name.empty() ? path : name));
+}
+
+}  // namespace dgr
