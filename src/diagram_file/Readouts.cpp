@@ -1,6 +1,7 @@
 #include "diagram_file/Readouts.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -21,6 +22,14 @@ namespace {
 std::string LevelText(int whole, int tenths, int tag) { return fmt::format("{}.{} ({:02X})", whole, tenths, tag); }
 
 std::string SegmentText(int segment, int count) { return fmt::format("{} / {}", segment, count - segment); }
+
+// A sensor parameter with three decimals; from a million on in exponent form, so that no value a
+// file can hold (up to 3.4e38) gives a text longer than its field can show.
+std::string ParameterText(float value) {
+  constexpr double FixedBelow = 1e6;
+  if (std::isfinite(value) && std::fabs(value) >= FixedBelow) return fmt::format("{:.3E}", value);
+  return FormatFixed(value, 3);
+}
 
 using enum ReadoutStep;
 
@@ -55,15 +64,15 @@ constexpr std::array<Readout, 17> Table{{
     {"stWsn", AfterPlot, true,
      [](const DiagramFile& f) -> std::optional<std::string> { return SegmentText(f.WaterSegment, f.SegmentCount); }},
     {"stFtg", AfterPlot, true,
-     [](const DiagramFile& f) -> std::optional<std::string> { return FormatFixed(f.FuelTangent, 3); }},
+     [](const DiagramFile& f) -> std::optional<std::string> { return ParameterText(f.FuelTangent); }},
     {"stShum", AfterPlot, true,
-     [](const DiagramFile& f) -> std::optional<std::string> { return FormatFixed(f.NoiseValue, 3); }},
+     [](const DiagramFile& f) -> std::optional<std::string> { return ParameterText(f.NoiseValue); }},
     {"stRng", AfterPlot, true,
      [](const DiagramFile& f) -> std::optional<std::string> { return FormatFixed(f.FuelSegment * 0.125, 2); }},
     {"stFadd", AfterPlot, true,
-     [](const DiagramFile& f) -> std::optional<std::string> { return FormatFixed(f.FuelAddition, 3); }},
+     [](const DiagramFile& f) -> std::optional<std::string> { return ParameterText(f.FuelAddition); }},
     {"stDelta", AfterPlot, true,
-     [](const DiagramFile& f) -> std::optional<std::string> { return FormatFixed(f.DeltaValue, 3); }},
+     [](const DiagramFile& f) -> std::optional<std::string> { return ParameterText(f.DeltaValue); }},
     // Emptied by the display of a file, not by every load: a reload keeps it.
     {"stSegNum", WithHeader, false,
      [](const DiagramFile& f) -> std::optional<std::string> { return fmt::format("Сегментов : {}", f.SegmentCount); }},

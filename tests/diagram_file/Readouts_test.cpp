@@ -85,12 +85,14 @@ TEST(ReadoutTexts, CorrectionAndUncorrectedLevel) {
   }
 }
 
-TEST(ReadoutTexts, FloatsWithThreeDecimals) {
+TEST(ReadoutTexts, FloatsWithThreeDecimalsAndLargeOnesInExponentForm) {
   struct Case {
     std::uint32_t bits;
     const char* text;
   };
-  for (const Case& c : std::vector<Case>{{0x3F800000, "1.000"}, {0x00000000, "0.000"}, {0x40490FDB, "3.142"}, {0xBE800000, "-0.250"}, {0x3A800000, "0.001"}, {0x7FC00000, "NAN"}}) {
+  for (const Case& c : std::vector<Case>{{0x3F800000, "1.000"}, {0x00000000, "0.000"}, {0x40490FDB, "3.142"}, {0xBE800000, "-0.250"}, {0x3A800000, "0.001"}, {0x7FC00000, "NAN"},
+                                         {0x7F800000, "INF"}, {0xFF800000, "-INF"}, {0x497423F0, "999999.000"},
+                                         {0x49742400, "1.000E+06"}, {0x7F7FFFFF, "3.403E+38"}, {0xFF7FFFFF, "-3.403E+38"}}) {
     DiagramFile f = Header(64);
     f.FuelTangent = f.NoiseValue = f.FuelAddition = f.DeltaValue = std::bit_cast<float>(c.bits);
     ReadoutTexts texts = MakeReadoutTexts(f);

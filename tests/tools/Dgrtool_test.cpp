@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "RunTool.h"
@@ -146,6 +148,51 @@ TEST(DgrtoolComment, RefusalsWriteNothing) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "dgrtool: " + c.path + ": " + c.message + "\n");
     EXPECT_EQ(ReadAllBytes(c.path), before);
+  }
+}
+
+TEST(DgrtoolGen, SetOverwritesHeaderFieldsWithTheirWholeRange) {
+  ScratchFolder folder;
+  const std::string path = folder.Path("a.dgr");
+  ToolRun run = RunDgrtool(folder, {"gen", "-o", path, "--set", "FuelLevelWhole=65535", "--set", "FuelLevelTag=0xFF",
+                                    "--set", "WaterLevelTenths=255", "--set", "FuelSegment=65535", "--set",
+                                    "LevelCorrection=-32768", "--set", "SensorAddress=255", "--set", "FuelTangent=-3.4028235e38",
+                                    "--set", "NoiseValue=nan", "--set", "DeltaValue=-inf", "--set", "RecordTime=1.5"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  DiagramFile file;
+  ASSERT_EQ(ReadDiagramFile(path, file), ReadStatus::Ok);
+  EXPECT_EQ(file.FuelLevelWhole, 65535);
+  EXPECT_EQ(file.FuelLevelTag, 0xFF);
+  EXPECT_EQ(file.WaterLevelTenths, 255);
+  EXPECT_EQ(file.FuelSegment, 65535);
+  EXPECT_EQ(file.LevelCorrection, -32768);
+  EXPECT_EQ(file.SensorAddress, 255);
+  EXPECT_EQ(file.FuelTangent, std::numeric_limits<float>::lowest());
+  EXPECT_TRUE(std::isnan(file.NoiseValue));
+  EXPECT_EQ(file.DeltaValue, -std::numeric_limits<float>::infinity());
+  EXPECT_EQ(file.RecordTime, 1.5);
+  EXPECT_EQ(file.SegmentCount, 256) << "the arrays stay as generated";
+}
+
+TEST(DgrtoolGen, SetRefusesUnknownFieldsAndValuesOutOfTheirType) {
+  ScratchFolder folder;
+  struct Case {
+    const char* assignment;
+    const char* reason;
+  };
+  for (const Case& c : std::vector<Case>{{"FuelLevelWhole=65536", "FuelLevelWhole must be a whole number from 0 to 65535"},
+                                         {"LevelCorrection=-32769", "LevelCorrection must be a whole number from -32768 to 32767"},
+                                         {"FuelLevelTag=-1", "FuelLevelTag must be a whole number from 0 to 255"},
+                                         {"FuelSegment=12x", "FuelSegment must be a whole number from 0 to 65535"},
+                                         {"FuelSegment=", "FuelSegment must be a whole number from 0 to 65535"},
+                                         {"FuelTangent=1e39", "FuelTangent must be a number"},
+                                         {"NoiseValue=one", "NoiseValue must be a number"},
+                                         {"SegmentCount=5", "no header field named SegmentCount"},
+                                         {"FuelTangent", "--set takes NAME=VALUE"}}) {
+    ToolRun run = RunDgrtool(folder, {"gen", "-o", folder.Path("a.dgr"), "--set", c.assignment});
+    EXPECT_NE(run.status, 0) << c.assignment;
+    EXPECT_EQ(run.err.rfind(std::string("dgrtool: gen: ") + c.reason, 0), 0u) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("a.dgr")));
   }
 }
 

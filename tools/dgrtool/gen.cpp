@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Commands.h"
+#include "HeaderFields.h"
 #include "Report.h"
 #include "diagram_file/DiagramFileEncoder.h"
 #include "diagram_file/SyntheticDiagram.h"
@@ -14,6 +15,7 @@ void AddGenCommand(CLI::App& app, int& exitStatus) {
   struct Options {
     SyntheticDiagramOptions diagram;
     int siteType = 0;
+    std::vector<std::string> sets;
     std::string output;
   };
   auto options = std::make_shared<Options>();
@@ -26,12 +28,17 @@ void AddGenCommand(CLI::App& app, int& exitStatus) {
   command->add_option("--sensor", options->diagram.SensorNumber, "Sensor number as shown, 1 to 256")->capture_default_str();
   command->add_option("--comment", options->diagram.Comment, "Comment text (UTF-8, stored as Windows-1251 with CR LF); none when empty");
   command->add_option("--seed", options->diagram.Seed, "Seed of the generator")->capture_default_str();
+  command->add_option("--set", options->sets,
+                      "Header field to overwrite after generation, NAME=VALUE (repeatable); NAME as info --json "
+                      "names it: " + HeaderFieldNames());
   command->add_option("-o,--output", options->output, "File to write")->required();
   command->callback([options, &exitStatus] {
     try {
       if (options->siteType < 0 || options->siteType > 255) throw std::invalid_argument("site type must be 0 to 255");
       options->diagram.SiteType = static_cast<std::uint8_t>(options->siteType);
-      std::vector<std::uint8_t> bytes = EncodeDiagramFile(MakeSyntheticDiagram(options->diagram));
+      DiagramFile diagram = MakeSyntheticDiagram(options->diagram);
+      for (const std::string& assignment : options->sets) SetHeaderField(diagram, assignment);
+      std::vector<std::uint8_t> bytes = EncodeDiagramFile(diagram);
       const std::string problem = platform::system::ReplaceFileContent(options->output, bytes);
       if (!problem.empty()) {
         ReportFileProblem(options->output, problem);

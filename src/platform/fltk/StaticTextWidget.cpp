@@ -44,7 +44,13 @@ void StaticTextWidget::draw() {
   if (border_ == Border::Single) DrawFrame3D(fx, fy, fw, fh, clBlack, clBlack, 1);
   fl_color(ToFlColor(face_));
   fl_rectf(fx, fy, fw, fh);
-  DrawText(text_, fx, fy, fw, fh, horizontal_ | FL_ALIGN_TOP, labelfont(), labelsize(), labelcolor(), active_r());
+  // A text wider than the field is drawn smaller rather than cut: a number that lost a digit
+  // would read as another number. One pixel stays free on either side.
+  // The smaller text keeps the baseline of the designed one.
+  const Fl_Fontsize size = FittedSize(text_, labelfont(), labelsize(), fw - 2);
+  const int drop = Ascent(labelfont(), labelsize()) - Ascent(labelfont(), size);
+  DrawText(text_, fx, fy + drop, fw, fh - drop, horizontal_ | FL_ALIGN_TOP, labelfont(), size, labelcolor(),
+           active_r());
 }
 
 }  // namespace platform::fltk

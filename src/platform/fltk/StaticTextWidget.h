@@ -13,7 +13,7 @@ using platform::graphics::clBtnFace;
 
 // A static text or label: filled with its colour, optionally with a one-pixel black or sunken edge,
 // and its text at the top, aligned left, right or centred, in the widget's label font,
-// size and colour.
+// size and colour; a text too wide for the field is drawn at the largest smaller size that fits.
 class StaticTextWidget : public Fl_Widget {
 public:
   StaticTextWidget(int x, int y, int w, int h);

@@ -32,4 +32,14 @@ int TextWidth(const std::string& text, Fl_Font font, Fl_Fontsize size) {
   return int(fl_width(text.c_str()));
 }
 
+int Ascent(Fl_Font font, Fl_Fontsize size) {
+  fl_font(font, size);
+  return fl_height() - fl_descent();
+}
+
+Fl_Fontsize FittedSize(const std::string& text, Fl_Font font, Fl_Fontsize size, int width) {
+  while (size > SmallestFittedSize && TextWidth(text, font, size) > width) --size;
+  return size;
+}
+
 }  // namespace platform::fltk
