@@ -12,6 +12,7 @@
 #include "diagram_file/SegmentArrays.h"
 #include "platform/forms/Forms.h"
 #include "view/Curves.h"
+#include "view/Pan.h"
 #include "view/PlotGeometry.h"
 
 namespace dgr {
@@ -181,6 +182,9 @@ private:
   void FitPlotWidth();
   void RedrawLayers();
   void MoveLayers(int left);
+  PanRange PanRangeNow() const;
+  // Puts the moving layers at left, held within their range, with the scroll bar in step.
+  void PanTo(int left);
   // The controls that show one curve: its layer and its value in the cursor read-out.
   struct CurveControls {
     TImage* Layer;

@@ -280,10 +280,11 @@ void TMForm::DefineControls() {
   pShift->SetBevelOuter(bvNone);
   sbShift = Place<TScrollBar>(this, pShift, "sbShift", 4, 2, 703, 15);
   sbShift->SetKind(sbHorizontal);
-  sbShift->SetParams(2, 1, 3);
-  sbShift->SetPageSize(1);
-  sbShift->SetSmallChange(1);
-  sbShift->SetLargeChange(1);
+  // Positions are the layers' offset from home in pixels; the thumb is the visible plot.
+  sbShift->SetParams(0, 0, 0);
+  sbShift->SetPageSize(DesignPlotWidth);
+  sbShift->SetSmallChange(16);
+  sbShift->SetLargeChange(DesignPlotWidth);
   pShift->SetVisible(false);
 
   // Components without a shape.

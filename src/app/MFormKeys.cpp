@@ -49,10 +49,11 @@ void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
   key = 0;
 }
 
-// Over the plot, the wheel moves the pan scroll bar while it is shown.
+// Over the plot, the wheel pans by an eighth of the visible plot through the scroll bar.
 void TMForm::FormMouseWheel(TObject*, TShiftState, int delta, int x, int y) {
-  if (!pShift->Visible() || delta == 0 || !pGraf->BoundsRect().Contains(x, y)) return;
-  sbShift->UserSetPosition(sbShift->Position() + (delta > 0 ? -1 : 1));
+  const PanRange range = PanRangeNow();
+  if (!range.Pans() || delta == 0 || !pGraf->BoundsRect().Contains(x, y)) return;
+  sbShift->UserSetPosition(sbShift->Position() + (delta > 0 ? -1 : 1) * range.WheelStep());
 }
 
 }  // namespace dgr

@@ -11,35 +11,31 @@ namespace dgr {
 using platform::forms::TComponent;
 using enum platform::forms::TCursor;
 
+// The zoom keeps the plot point at the middle of the visible plot in place.
 void TMForm::ZoomChange(TObject*) {
   const int zoom = ZoomFactor(cbZoom->ItemIndex());
   if (zoom == zoom_) return;
+  const PanView before{plot_, zoom_, imCode->Left()};
   zoom_ = zoom;
-  if (zoom == 1) {
-    MoveLayers(homeLeft_);
-    pShift->SetVisible(false);
-  } else {
-    // Going home first pans at once through the scroll bar's own handler.
-    sbShift->SetPosition(sbShift->Min());
-    sbShift->SetMax(zoom + 1);
-    sbShift->SetPosition(1);
-    pShift->SetVisible(true);
-  }
   RedrawLayers();
+  PanTo(ZoomedLeft(before, plot_, zoom_, PanRangeNow(), imBlank->Width() / 2));
 }
 
-void TMForm::sbShiftChange(TObject*) {
-  MoveLayers(ScrollPanLeft({.Position = sbShift->Position(),
-                            .Min = sbShift->Min(),
-                            .Max = sbShift->Max(),
-                            .GridWidth = imGrid->Width(),
-                            .CodeWidth = imCode->Width(),
-                            .BlankWidth = imBlank->Width(),
-                            .HomeLeft = homeLeft_}));
+PanRange TMForm::PanRangeNow() const { return {homeLeft_, imCode->Width(), imBlank->Width()}; }
+
+void TMForm::PanTo(int left) {
+  const PanRange range = PanRangeNow();
+  MoveLayers(range.Clamp(left));
+  sbShift->SetPageSize(range.VisibleWidth);
+  sbShift->SetLargeChange(range.VisibleWidth);
+  sbShift->SetParams(range.OffsetOf(left), 0, range.Extent());
+  pShift->SetVisible(range.Pans());
 }
+
+void TMForm::sbShiftChange(TObject*) { MoveLayers(PanRangeNow().LeftAt(sbShift->Position())); }
 
 void TMForm::MDown(TObject*, TMouseButton, TShiftState, int x, int) {
-  if (!LayersPan(imCode->Width(), imBlank->Width())) return;
+  if (!PanRangeNow().Pans()) return;
   dragging_ = true;
   dragX_ = x;
   imBlank->SetCursor(crSizeWE);
@@ -52,15 +48,11 @@ void TMForm::MUp(TObject*, TMouseButton, TShiftState, int, int) {
 
 void TMForm::ImgMouseMove(TObject*, TShiftState, int x, int) {
   if (dragging_) {
-    const std::optional<DragStepResult> step = DragStep({.CodeLeft = imCode->Left(),
-                                                         .CodeWidth = imCode->Width(),
-                                                         .BlankWidth = imBlank->Width(),
-                                                         .HomeLeft = homeLeft_,
-                                                         .DragX = dragX_,
-                                                         .X = x});
+    const std::optional<DragStepResult> step =
+        DragStep({.Range = PanRangeNow(), .CodeLeft = imCode->Left(), .DragX = dragX_, .X = x});
     if (!step) return;
     stLX->SetCaption(step->Text);
-    MoveLayers(step->Left);
+    PanTo(step->Left);
     dragX_ = x;
     return;
   }

@@ -33,20 +33,19 @@ TMForm::CurveControls TMForm::ControlsOf(Curve curve) const {
   return {};
 }
 
-// The grid goes home when it is no wider than the visible plot; the curve layers follow it.
+// The layers keep their Left within their new range; the scroll bar follows.
 void TMForm::RedrawLayers() {
   PlotLayers layers = RenderPlot(
       arrays_, {segmentCount_, zoom_, plotWidth_, depotMode_, groupSize_, imGrid->Height()}, plot_);
   plot_ = layers.Geometry;
   imGrid->SetWidth(layers.Width);
   imGrid->SetPicture(std::move(layers.Grid));
-  if (layers.GoesHome) imGrid->SetLeft(homeLeft_);
   for (const CurveTraits& curve : Curves) {
     TImage* layer = ControlsOf(curve.Id).Layer;
     layer->SetWidth(layers.Width);
     layer->SetPicture(std::move(layers.Curves[IndexOf(curve.Id)]));
-    layer->SetLeft(imGrid->Left());
   }
+  PanTo(imGrid->Left());
 }
 
 }  // namespace dgr

@@ -1,5 +1,6 @@
 #include "view/Grid.h"
 
+#include <climits>
 #include <string>
 
 namespace dgr {
@@ -26,21 +27,27 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   canvas.LineTo(g.PlotRight, zeroY);
 
   // Segment lines every 8 segments from the right end, with the segment number below (every
-  // second line and the leftmost) and the scale above on two alternating rows.
+  // second line and the leftmost) and the scale above on two alternating rows. A label that
+  // would overlap the one drawn before it on its row is left out.
   canvas.Pen().Style = psDot;
   const int step = g.Stretch * 8 * zoom;
   const int topStep = input.DepotMode ? 250 : 125;
+  int bottomRowLeft = INT_MAX;
+  int topRowLeft[2] = {INT_MAX, INT_MAX};
+  const auto label = [&canvas](int x, int y, const std::string& text, int& rowLeft) {
+    const TSize extent = canvas.TextExtent(text);
+    const int left = x - extent.cx / 2;
+    if (left + extent.cx > rowLeft) return;
+    canvas.TextOut(left, y, text);
+    rowLeft = left;
+  };
   int segment = n;
   for (int x = g.PlotRight, k = 0; x >= g.LeftMargin; x -= step, segment -= 8, ++k) {
     canvas.MoveTo(x, labelY);
     canvas.LineTo(x, LineTop);
-    if (k % 2 == 0 || x - step < g.LeftMargin) {
-      const std::string bottom = std::to_string(segment);
-      canvas.TextOut(x - canvas.TextExtent(bottom).cx / 2, labelY, bottom);
-    }
+    if (k % 2 == 0 || x - step < g.LeftMargin) label(x, labelY, std::to_string(segment), bottomRowLeft);
     const std::string top = std::to_string(topStep * k);
-    const TSize extent = canvas.TextExtent(top);
-    canvas.TextOut(x - extent.cx / 2, k % 2 == 0 ? 0 : extent.cy - 2, top);
+    label(x, k % 2 == 0 ? 0 : canvas.TextExtent(top).cy - 2, top, topRowLeft[k % 2]);
   }
 
   // Group lines and the left border run through the labels. Zoom is no factor of their step.
@@ -68,9 +75,13 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
 
 }  // namespace
 
+int ZoomOneStretch(int segmentCount, int plotWidth) {
+  return segmentCount > 0 && segmentCount < plotWidth ? plotWidth / segmentCount : 1;
+}
+
 int LayerWidth(int segmentCount, int zoom, int plotWidth) {
-  const int whole = segmentCount * zoom + 32;
-  return whole > plotWidth ? whole : plotWidth;
+  const long long whole = 1LL * segmentCount * ZoomOneStretch(segmentCount, plotWidth) * zoom + 32;
+  return whole > plotWidth ? int(whole) : plotWidth;
 }
 
 PlotGeometry GridGeometry(const PlotState& input, const PlotGeometry& previous) {
@@ -78,12 +89,11 @@ PlotGeometry GridGeometry(const PlotState& input, const PlotGeometry& previous) 
   g.BottomMargin = GridBottomMargin;
   const int n = input.SegmentCount;
   if (n <= 0) return g;
-  const int plotPixels = n * input.Zoom;
-  g.Stretch = plotPixels < input.PlotWidth ? input.PlotWidth / plotPixels : 1;
+  g.Stretch = ZoomOneStretch(n, input.PlotWidth);
   g.YScale = (input.LayerHeight - g.BottomMargin) / 255;
-  const int spare = LayerWidth(n, input.Zoom, input.PlotWidth) - g.Stretch * plotPixels;
-  g.LeftMargin = spare / 2;
-  g.PlotRight = g.LeftMargin + g.Stretch * plotPixels;
+  const int plotPixels = g.Stretch * n * input.Zoom;
+  g.LeftMargin = (LayerWidth(n, input.Zoom, input.PlotWidth) - plotPixels) / 2;
+  g.PlotRight = g.LeftMargin + plotPixels;
   return g;
 }
 

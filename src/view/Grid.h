@@ -9,6 +9,10 @@ namespace dgr {
 
 using platform::graphics::TBitmap;
 
+// Pixels per segment at zoom 1, at least 1: the visible plot width shared among the segments.
+// Zoom Z makes every segment Z times as wide.
+int ZoomOneStretch(int segmentCount, int plotWidth);
+
 // Width of the moving layers: the whole zoomed plot with 16 pixels each side, at least the
 // visible plot width.
 int LayerWidth(int segmentCount, int zoom, int plotWidth);
@@ -19,7 +23,8 @@ PlotGeometry GridGeometry(const PlotState& state, const PlotGeometry& previous);
 
 // Renders the given columns of the grid layer with the geometry GridGeometry gave: zero line,
 // dotted segment lines every 8 segments from the right end with their bottom (segment) and top
-// (scale) labels, dashed group lines and left border, and dotted level lines every 20 code
+// (scale) labels, a label left out where it would overlap the one drawn before it on its row,
+// dashed group lines and left border, and dotted level lines every 20 code
 // units, in that order, on the layer fill. With no segments the layer is fill only.
 TBitmap DrawGrid(const PlotState& state, const PlotGeometry& geometry, ColumnRange columns);
 

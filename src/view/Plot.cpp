@@ -10,7 +10,6 @@ PlotLayers RenderPlot(const SegmentArrays& arrays, const PlotState& state, const
   PlotLayers layers;
   layers.Geometry = GridGeometry(state, previous);
   layers.Width = LayerWidth(state.SegmentCount, state.Zoom, state.PlotWidth);
-  layers.GoesHome = layers.Width == state.PlotWidth;
   const ColumnRange all{0, layers.Width};
   layers.Grid = DrawGrid(state, layers.Geometry, all);
   for (const CurveTraits& curve : Curves) {

@@ -16,7 +16,6 @@ using platform::graphics::TBitmap;
 struct PlotLayers {
   PlotGeometry Geometry;
   int Width = 0;          // of every moving layer
-  bool GoesHome = false;  // the layers are as wide as the visible plot, so the grid goes home
   TBitmap Grid;
   std::array<TBitmap, CurveCount> Curves;  // by curve
 };

@@ -115,7 +115,9 @@ TEST_P(LoadFailureTest, SaysWhyAndLeavesNothingOfThePreviousFile) {
   Type("typed");
   CForm->btSave->UserClick();
   EXPECT_EQ(CForm->Caption(), "Коментарии*");
-  if (c.failure == Failure::Held) EXPECT_EQ(CommentArea(b, 64, 100), Bytes("bbb"));
+  if (c.failure == Failure::Held) {
+    EXPECT_EQ(CommentArea(b, 64, 100), Bytes("bbb"));
+  }
   EXPECT_TRUE(Headless().Errors().empty());
 
   // The next good load clears the notice and shows its own comment.

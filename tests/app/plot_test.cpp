@@ -35,62 +35,60 @@ struct ScrollCase {
   bool widePlot;
   int zoomItem;
   int layerWidth;
-  int max;
-  std::vector<int> lefts;  // for positions 1, 2, ...
+  std::vector<std::pair<int, int>> positionLefts;
 };
 
 class ScrollTest : public PlotTest, public ::testing::WithParamInterface<ScrollCase> {};
 
-TEST_P(ScrollTest, EachPositionPutsTheLayersAtItsLeft) {
+// The scroll bar shows exactly when the layers are wider than the visible plot, at any zoom. Its
+// positions are the layers' offset from home, up to the far end where their last column shows
+// at the plot's last; its thumb is the visible plot.
+TEST_P(ScrollTest, PositionsAreOffsetsFromHome) {
   const ScrollCase& c = GetParam();
   Load(c.segments, c.widePlot);
   ChooseZoom(c.zoomItem);
-  EXPECT_TRUE(MForm->pShift->Visible());
+  const int visible = MForm->imBlank->Width();
   EXPECT_EQ(MForm->imGrid->Width(), c.layerWidth);
-  EXPECT_EQ(MForm->sbShift->Max(), c.max);
-  EXPECT_EQ(MForm->sbShift->Position(), 1);
-  for (std::size_t i = c.lefts.size(); i-- > 0;) {
-    MForm->sbShift->UserSetPosition(int(i) + 1);
-    SCOPED_TRACE(i + 1);
-    ExpectLayersAt(c.lefts[i]);
+  EXPECT_EQ(MForm->pShift->Visible(), c.layerWidth > visible);
+  if (c.layerWidth <= visible) {
+    ExpectLayersAt(2);
+    return;
+  }
+  EXPECT_EQ(MForm->sbShift->Min(), 0);
+  EXPECT_EQ(MForm->sbShift->Max(), c.layerWidth - visible);
+  EXPECT_EQ(MForm->sbShift->PageSize(), visible);
+  EXPECT_EQ(MForm->sbShift->Position(), 2 - Left());
+  for (const auto& [position, left] : c.positionLefts) {
+    MForm->sbShift->UserSetPosition(position);
+    SCOPED_TRACE(position);
+    ExpectLayersAt(left);
   }
 }
 
-// Middle positions beyond the far end are held at it (800 wide at zoom 4: -422 and -633 would
-// uncover the panel; at zoom 2 the layers fit and every position stays within [0, 2]).
 INSTANTIATE_TEST_SUITE_P(
     Figures, ScrollTest,
-    ::testing::Values(ScrollCase{"Narrow512Zoom2", 512, false, 1, 1056, 3, {2, -352, -359}},
-                      ScrollCase{"Narrow512Zoom4", 512, false, 2, 2080, 5, {2, -416, -832, -1248, -1383}},
-                      ScrollCase{"Wide256Zoom4", 256, true, 2, 1056, 5, {2, -211, -256, -256, -256}},
-                      ScrollCase{"Wide256Zoom2Fits", 256, true, 1, 800, 3, {2, 0, 0}}),
+    ::testing::Values(ScrollCase{"Narrow512Zoom2", 512, false, 1, 1056, {{0, 2}, {100, -98}, {359, -357}, {400, -357}}},
+                      ScrollCase{"Narrow512Zoom4", 512, false, 2, 2080, {{1383, -1381}, {0, 2}}},
+                      ScrollCase{"Wide256Zoom1Fits", 256, true, 0, 800, {}},
+                      ScrollCase{"Wide256Zoom2", 256, true, 1, 1568, {{768, -766}, {1, 1}}},
+                      ScrollCase{"Wide256Zoom4", 256, true, 2, 3104, {{2304, -2302}}},
+                      ScrollCase{"Many1000Zoom1", 1000, false, 0, 1032, {{335, -333}, {0, 2}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PlotTest, ZoomTransitionsResetTheScrollBarAsDesigned) {
+// 512 segments in the 697-pixel plot: the middle column 348 shows segment 256 at zoom 1, and
+// each zoom change keeps the plot point under it.
+TEST_F(PlotTest, ZoomKeepsThePlotMiddleInPlace) {
   Load(512);
-  ChooseZoom(2);
-  MForm->sbShift->UserSetPosition(4);
-  ASSERT_EQ(Left(), -1248);
   ChooseZoom(1);
-  EXPECT_EQ(MForm->sbShift->Position(), 1);
-  EXPECT_EQ(MForm->sbShift->Max(), 3);
-  ExpectLayersAt(2);
-  EXPECT_EQ(MForm->imGrid->Width(), 1056);
-
+  ExpectLayersAt(-178);
+  EXPECT_EQ(MForm->sbShift->Position(), 180);
   ChooseZoom(2);
-  MForm->sbShift->UserSetPosition(3);
+  ExpectLayersAt(-690);
+  EXPECT_EQ(MForm->sbShift->Position(), 692);
   ChooseZoom(0);
   ExpectLayersAt(2);
   EXPECT_FALSE(MForm->pShift->Visible());
-  EXPECT_EQ(MForm->sbShift->Position(), 3);
-  EXPECT_EQ(MForm->Zoom(), 1);
   EXPECT_EQ(MForm->imGrid->Width(), 697);
-
-  ChooseZoom(1);
-  EXPECT_EQ(MForm->sbShift->Position(), 1);
-  EXPECT_EQ(MForm->sbShift->Max(), 3);
-  EXPECT_TRUE(MForm->pShift->Visible());
-  ExpectLayersAt(2);
 }
 
 TEST_F(PlotTest, ChoosingTheZoomInForceRedrawsNothing) {
@@ -102,36 +100,38 @@ TEST_F(PlotTest, ChoosingTheZoomInForceRedrawsNothing) {
   EXPECT_EQ(MForm->imCode->Picture().Width(), 5);
 }
 
-TEST_F(PlotTest, DraggedOffsetSurvivesAZoomChangeWhenTheScrollBarStaysHome) {
+TEST_F(PlotTest, DraggedOffsetMovesTheScrollBarAndLeadsTheNextZoom) {
   Load(512);
   ChooseZoom(1);
   MForm->imBlank->MouseDown(400, 100);
-  MForm->imBlank->MouseMove(100, 100);
-  MForm->imBlank->MouseUp(100, 100);
-  ASSERT_EQ(Left(), -298);
+  MForm->imBlank->MouseMove(300, 100);
+  MForm->imBlank->MouseUp(300, 100);
+  ExpectLayersAt(-278);
+  EXPECT_EQ(MForm->sbShift->Position(), 280);
+  // Column 348 shows plot pixel 612 at zoom 2, 1224 at zoom 4.
   ChooseZoom(2);
-  ExpectLayersAt(-298);
+  ExpectLayersAt(-890);
   EXPECT_EQ(MForm->imGrid->Width(), 2080);
 }
 
 TEST_F(PlotTest, DragClampsBothEndsAndReportsEachStep) {
   Load(512);
   ChooseZoom(1);
-  MForm->sbShift->UserSetPosition(2);
-  ASSERT_EQ(Left(), -352);
+  MForm->sbShift->UserSetPosition(350);
+  ASSERT_EQ(Left(), -348);
   MForm->imBlank->MouseDown(302, 50);
   EXPECT_EQ(MForm->imBlank->Cursor(), crSizeWE);
-  MForm->imBlank->MouseMove(300, 50);  // to -354
-  MForm->imBlank->MouseMove(290, 50);  // -364 is held at -359
-  ExpectLayersAt(-359);
-  EXPECT_EQ(MForm->stLX->Caption(), "-354 : -359 : 290");
+  MForm->imBlank->MouseMove(300, 50);  // to -350
+  MForm->imBlank->MouseMove(290, 50);  // -360 is held at -357
+  ExpectLayersAt(-357);
+  EXPECT_EQ(MForm->stLX->Caption(), "-350 : -357 : 290");
+  EXPECT_EQ(MForm->sbShift->Position(), 359);
   MForm->imBlank->MouseMove(700, 50);  // far right: held at home
   ExpectLayersAt(2);
+  EXPECT_EQ(MForm->sbShift->Position(), 0);
   MForm->imBlank->MouseUp(700, 50);
   EXPECT_EQ(MForm->imBlank->Cursor(), crCross);
   EXPECT_FALSE(MForm->Dragging());
-  // The drag leaves the scroll bar where it was.
-  EXPECT_EQ(MForm->sbShift->Position(), 2);
 }
 
 TEST_F(PlotTest, PressWhileTheLayersFitStartsNoDrag) {
@@ -165,7 +165,7 @@ TEST_F(PlotTest, ZoomBeforeAnyFileDrawsEmptyLayers) {
   Start();
   ChooseZoom(1);
   EXPECT_EQ(MForm->Zoom(), 2);
-  EXPECT_TRUE(MForm->pShift->Visible());
+  EXPECT_FALSE(MForm->pShift->Visible());
   EXPECT_EQ(MForm->imGrid->Width(), 32);
   EXPECT_EQ(MForm->imCode->Picture().Pixel(0, 0), clAqua);
 }
@@ -211,12 +211,17 @@ TEST_F(CursorTest, LayersAsWideAsThePlotUseTheGeometryOnly) {
   Check({{15, 0}, {16, 1}, {17, 1}, {18, 1}, {19, 2}, {783, 256}, {784, 0}});
 }
 
+// At zoom 4 a segment is 12 pixels wide (Stretch 3).
 TEST_F(CursorTest, WiderLayersCountTheirOffsetAndTheBlankLayersPlace) {
   LoadKnown(true);
-  Check({{14, 0}, {15, 0}, {16, 1}, {19, 1}, {20, 2}});
-  MForm->sbShift->UserSetPosition(2);
-  ASSERT_EQ(Left(), -211);
-  Check({{0, 50}});
+  MForm->sbShift->UserSetPosition(0);
+  ASSERT_EQ(Left(), 2);
+  Check({{14, 0}, {15, 0}, {16, 1}, {27, 1}, {28, 2}});
+  MForm->sbShift->UserSetPosition(600);
+  ASSERT_EQ(Left(), -598);
+  Check({{0, 49}, {3, 49}, {4, 50}});
+  MForm->sbShift->UserSetPosition(2304);
+  Check({{783, 256}, {784, 0}});
 }
 
 TEST_F(CursorTest, MarkFollowsThePointerOverSegmentsOnlyAndRedrawsNoLayer) {
@@ -298,12 +303,16 @@ TEST_F(PlotTest, KeysAndWheelActThroughTheControls) {
   MForm->UserKeyDown(VK_OEM_PLUS);
   MForm->UserKeyDown(VK_OEM_PLUS);
   EXPECT_EQ(MForm->Zoom(), 4);
-  // The wheel over the plot moves the scroll bar; elsewhere it does nothing.
+  // The wheel over the plot pans by an eighth of the plot through the scroll bar; elsewhere it
+  // does nothing.
+  const int position = MForm->sbShift->Position();
   MForm->UserMouseWheel(-1, 100, 100);
-  EXPECT_EQ(MForm->sbShift->Position(), 2);
-  EXPECT_EQ(Left(), -416);
+  EXPECT_EQ(MForm->sbShift->Position(), position + 87);
+  EXPECT_EQ(Left(), 2 - (position + 87));
+  MForm->UserMouseWheel(1, 100, 100);
+  EXPECT_EQ(MForm->sbShift->Position(), position);
   MForm->UserMouseWheel(-1, 100, 450);
-  EXPECT_EQ(MForm->sbShift->Position(), 2);
+  EXPECT_EQ(MForm->sbShift->Position(), position);
   MForm->UserKeyDown(VK_SUBTRACT);
   EXPECT_EQ(MForm->Zoom(), 2);
   EXPECT_FALSE(MForm->UserKeyDown('O'));

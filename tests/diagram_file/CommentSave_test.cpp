@@ -61,7 +61,8 @@ TEST_F(CommentSaveTest, FailuresSayWhyAndWriteNothing) {
       {"unencodable", path, "ok \xE4\xB8\xAD", CommentSaveStatus::Unencodable,
        "the text holds U+4E2D, which Windows-1251 cannot hold; nothing written"},
       {"folder", folder.Path("dir.dgr"), "t", CommentSaveStatus::Folder, "is a folder"},
-      {"missing", folder.Path("none.dgr"), "t", CommentSaveStatus::NotWritten, "no such file"},
+      {"missing", folder.Path("none.dgr"), "t", CommentSaveStatus::NotWritten,
+       "cannot be opened for writing: No such file or directory"},
   };
   for (const Case& c : cases) {
     const dgr::CommentSaveResult result = dgr::SaveComment({c.path}, c.text, NotAsked);

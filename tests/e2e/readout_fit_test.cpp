@@ -117,7 +117,9 @@ protected:
     EXPECT_GT(ink.columns, 0) << "nothing drawn";
     EXPECT_FALSE(ink.inFirstColumn) << "cut on the left";
     // A right-aligned text ends at the edge by design; only a centred one may be cut there.
-    if (field->Alignment() != platform::forms::TAlignment::taRightJustify) EXPECT_FALSE(ink.inLastColumn) << "cut on the right";
+    if (field->Alignment() != platform::forms::TAlignment::taRightJustify) {
+      EXPECT_FALSE(ink.inLastColumn) << "cut on the right";
+    }
     EXPECT_GE(ink.rows, ReadableInkRows);
   }
 };

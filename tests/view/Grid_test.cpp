@@ -32,7 +32,6 @@ struct GridCase {
   bool depot;
   int layerWidth;
   PlotGeometry geometry;
-  bool goesHome;
 };
 
 dgr::PlotState InputOf(const GridCase& c) {
@@ -45,23 +44,26 @@ constexpr PlotGeometry Earlier{20, 7, 1, 5, 9};
 // The grid layer the plot pipeline renders after the earlier draw.
 dgr::PlotLayers Plot(const dgr::PlotState& state) { return dgr::RenderPlot({}, state, Earlier); }
 
+// A segment is Stretch x zoom pixels wide, Stretch shared out at zoom 1; the layers are the
+// zoomed plot with 16 pixels each side, at least the visible plot.
 const std::vector<GridCase> Cases = {
-    {"count256", 256, 1, 800, false, 800, {20, 3, 1, 16, 784}, true},
-    {"count256Depot", 256, 1, 800, true, 800, {20, 3, 1, 16, 784}, true},
-    {"count256Zoom2", 256, 2, 800, false, 800, {20, 1, 1, 144, 656}, true},
-    {"count256Zoom4", 256, 4, 800, false, 1056, {20, 1, 1, 16, 1040}, false},
-    {"count512", 512, 1, 697, false, 697, {20, 1, 1, 92, 604}, true},
-    {"count512Zoom2", 512, 2, 697, false, 1056, {20, 1, 1, 16, 1040}, false},
-    {"count512Zoom4", 512, 4, 697, true, 2080, {20, 1, 1, 16, 2064}, false},
-    {"count128", 128, 1, 697, false, 697, {20, 5, 1, 28, 668}, true},
-    {"count400", 400, 1, 832, false, 832, {20, 2, 1, 16, 816}, true},
-    {"count256NarrowScreen", 256, 1, 697, false, 697, {20, 2, 1, 92, 604}, true},
-    {"count20", 20, 1, 697, false, 697, {20, 34, 1, 8, 688}, true},
-    {"count12", 12, 1, 697, false, 697, {20, 58, 1, 0, 696}, true},
+    {"count256", 256, 1, 800, false, 800, {20, 3, 1, 16, 784}},
+    {"count256Depot", 256, 1, 800, true, 800, {20, 3, 1, 16, 784}},
+    {"count256Zoom2", 256, 2, 800, false, 1568, {20, 3, 1, 16, 1552}},
+    {"count256Zoom4", 256, 4, 800, false, 3104, {20, 3, 1, 16, 3088}},
+    {"count512", 512, 1, 697, false, 697, {20, 1, 1, 92, 604}},
+    {"count512Zoom2", 512, 2, 697, false, 1056, {20, 1, 1, 16, 1040}},
+    {"count512Zoom4", 512, 4, 697, true, 2080, {20, 1, 1, 16, 2064}},
+    {"count128", 128, 1, 697, false, 697, {20, 5, 1, 28, 668}},
+    {"count400", 400, 1, 832, false, 832, {20, 2, 1, 16, 816}},
+    {"count256NarrowScreen", 256, 1, 697, false, 697, {20, 2, 1, 92, 604}},
+    {"count20", 20, 1, 697, false, 712, {20, 34, 1, 16, 696}},
+    {"count12", 12, 1, 697, false, 728, {20, 58, 1, 16, 712}},
+    {"count1000", 1000, 1, 697, false, 1032, {20, 1, 1, 16, 1016}},
     // No segments: a plain layer, the earlier geometry stays.
-    {"count0", 0, 1, 697, false, 697, {20, 7, 1, 5, 9}, true},
-    {"count0Zoom4", 0, 4, 800, false, 800, {20, 7, 1, 5, 9}, true},
-    {"count0BeforeAnyFile", 0, 1, 0, false, 32, {20, 7, 1, 5, 9}, false},
+    {"count0", 0, 1, 697, false, 697, {20, 7, 1, 5, 9}},
+    {"count0Zoom4", 0, 4, 800, false, 800, {20, 7, 1, 5, 9}},
+    {"count0BeforeAnyFile", 0, 1, 0, false, 32, {20, 7, 1, 5, 9}},
 };
 
 class GridTest : public testing::TestWithParam<GridCase> {};
@@ -75,7 +77,6 @@ TEST_P(GridTest, GeometryAndLayerWidth) {
   EXPECT_EQ(layer.Width, c.layerWidth);
   EXPECT_EQ(layer.Grid.Width(), c.layerWidth);
   EXPECT_EQ(layer.Grid.Height(), Height);
-  EXPECT_EQ(layer.GoesHome, c.goesHome);
 }
 
 // What the picture must show, worked out from the geometry: where the lines stand and which
@@ -147,23 +148,35 @@ struct Label {
 };
 
 // The vertical lines and label boxes in the order the grid draws them: for each segment line
-// from the right, the line, its bottom label, its top label.
+// from the right, the line, its bottom label, its top label. A label whose box would reach into
+// the box of the label drawn before it on the same row is absent.
 void LabelsAndLines(const GridCase& c, const TCanvas& canvas, std::vector<Label>& labels, std::vector<Area>& areas) {
   const int topStep = c.depot ? 250 : 125;
   int order = 0;
+  int bottomRowLeft = 1 << 30;
+  int topRowLeft[2] = {1 << 30, 1 << 30};
   for (const SegmentLine& line : SegmentLines(c)) {
     areas.push_back({line.x, 9, line.x + 1, LabelY + 1, order++});
     const std::string bottom = std::to_string(line.segment);
     const int bottomWidth = canvas.TextExtent(bottom).cx;
     const Area bottomBox{line.x - bottomWidth / 2, LabelY, line.x - bottomWidth / 2 + bottomWidth, LabelY + 13, order++};
-    labels.push_back({bottom, line.x, LabelY, line.bottomLabel, bottomBox});
-    if (line.bottomLabel) areas.push_back(bottomBox);
+    const bool bottomShown = line.bottomLabel && bottomBox.right <= bottomRowLeft;
+    labels.push_back({bottom, line.x, LabelY, bottomShown, bottomBox});
+    if (bottomShown) {
+      areas.push_back(bottomBox);
+      bottomRowLeft = bottomBox.left;
+    }
     const std::string top = std::to_string(topStep * line.k);
     const int topWidth = canvas.TextExtent(top).cx;
     const int topY = line.k % 2 == 0 ? 0 : 11;
     const Area topBox{line.x - topWidth / 2, topY, line.x - topWidth / 2 + topWidth, topY + 13, order++};
-    labels.push_back({top, line.x, topY, true, topBox});
-    areas.push_back(topBox);
+    int& rowLeft = topRowLeft[line.k % 2];
+    const bool topShown = topBox.right <= rowLeft;
+    labels.push_back({top, line.x, topY, topShown, topBox});
+    if (topShown) {
+      areas.push_back(topBox);
+      rowLeft = topBox.left;
+    }
   }
 }
 
@@ -283,14 +296,14 @@ TEST(GridFigures, FewSegmentsLabelTheLeftmostLineAlways) {
   const GridCase& twenty = Cases[10];
   const std::vector<SegmentLine> lines20 = SegmentLines(twenty);
   ASSERT_EQ(lines20.size(), 3u);
-  EXPECT_EQ(lines20[0].x, 688);
-  EXPECT_EQ(lines20[1].x, 416);
-  EXPECT_EQ(lines20[2].x, 144);
+  EXPECT_EQ(lines20[0].x, 696);
+  EXPECT_EQ(lines20[1].x, 424);
+  EXPECT_EQ(lines20[2].x, 152);
   EXPECT_FALSE(lines20[1].bottomLabel);
   EXPECT_EQ(lines20[2].segment, 4);
   const std::vector<SegmentLine> lines12 = SegmentLines(Cases[11]);
   ASSERT_EQ(lines12.size(), 2u);
-  EXPECT_EQ(lines12[1].x, 232);
+  EXPECT_EQ(lines12[1].x, 248);
   EXPECT_TRUE(lines12[1].bottomLabel);
   EXPECT_EQ(lines12[1].segment, 4);
 }

@@ -5,11 +5,11 @@
 #include <vector>
 
 using dgr::DragStep;
-using dgr::DragStepInput;
 using dgr::DragStepResult;
-using dgr::LayersPan;
-using dgr::ScrollPanInput;
-using dgr::ScrollPanLeft;
+using dgr::PanRange;
+using dgr::PanView;
+using dgr::PlotGeometry;
+using dgr::ZoomedLeft;
 using dgr::ZoomFactor;
 
 namespace {
@@ -22,43 +22,33 @@ TEST(Zoom, ItemsGiveFactorsOneTwoFour) {
   EXPECT_EQ(ZoomFactor(3), 4);
 }
 
-struct PanCase {
-  const char* name;
-  int blankWidth;
-  int layerWidth;
-  int max;
-  std::vector<int> lefts;  // for positions 1 to max
-};
+// Layers 1056 wide (512 segments at zoom 2) behind a 697-pixel plot, home at 2: the far end
+// puts the layers' last column at the plot's last, Left 2 - 359.
+constexpr PanRange Wide{2, 1056, 697};
 
-class ScrollPanTest : public testing::TestWithParam<PanCase> {};
-
-TEST_P(ScrollPanTest, LeftForEveryPosition) {
-  const PanCase& c = GetParam();
-  ASSERT_EQ(int(c.lefts.size()), c.max);
-  for (int position = 1; position <= c.max; ++position) {
-    const ScrollPanInput input{position, 1, c.max, c.layerWidth, c.layerWidth, c.blankWidth, 2};
-    EXPECT_EQ(ScrollPanLeft(input), c.lefts[std::size_t(position - 1)]) << "position " << position;
+TEST(PanRange, OffsetsRunFromHomeToTheFarEnd) {
+  struct Case {
+    int offset;
+    int left;
+  };
+  EXPECT_TRUE(Wide.Pans());
+  EXPECT_EQ(Wide.Extent(), 359);
+  for (const Case c : std::vector<Case>{{0, 2}, {1, 1}, {359, -357}, {360, -357}, {-5, 2}}) {
+    EXPECT_EQ(Wide.LeftAt(c.offset), c.left) << c.offset;
+    EXPECT_EQ(Wide.OffsetOf(c.left), std::clamp(c.offset, 0, 359)) << c.offset;
+  }
+  // Layers as wide as the plot, or narrower before any file, stay home.
+  for (const PanRange fits : {PanRange{2, 697, 697}, PanRange{2, 32, 697}}) {
+    EXPECT_FALSE(fits.Pans());
+    EXPECT_EQ(fits.Extent(), 0);
+    EXPECT_EQ(fits.LeftAt(100), 2);
+    EXPECT_EQ(fits.Clamp(-50), 2);
   }
 }
 
-// Home at 2. The end positions span [blank - layer, 2]; middle positions inside that range
-// keep whole steps of layer / Max.
-INSTANTIATE_TEST_SUITE_P(
-    Layers, ScrollPanTest,
-    testing::Values(
-        // 512 segments in the 697-pixel plot.
-        PanCase{"count512Zoom2", 697, 1056, 3, {2, -352, -359}},
-        PanCase{"count512Zoom4", 697, 2080, 5, {2, -416, -832, -1248, -1383}},
-        // 256 segments in the 800-pixel plot at zoom 4: steps of 211, but positions 3 and 4
-        // (-422, -633 by the step) would pan past the end at -256 and stop there.
-        PanCase{"count256Zoom4", 800, 1056, 5, {2, -211, -256, -256, -256}},
-        // At zoom 2 the layers fit: position 2 would give -266 and stays at 0, the end's Left.
-        PanCase{"count256Zoom2Fits", 800, 800, 3, {2, 0, 0}}),
-    [](const testing::TestParamInfo<PanCase>& info) { return info.param.name; });
-
 struct DragCase {
   const char* name;
-  DragStepInput input;
+  int codeLeft, dragX, x;
   int left;
   const char* text;
 };
@@ -67,30 +57,61 @@ class DragStepTest : public testing::TestWithParam<DragCase> {};
 
 TEST_P(DragStepTest, ClampsAndReports) {
   const DragCase& c = GetParam();
-  const std::optional<DragStepResult> step = DragStep(c.input);
+  const std::optional<DragStepResult> step = DragStep({Wide, c.codeLeft, c.dragX, c.x});
   ASSERT_TRUE(step);
   EXPECT_EQ(step->Left, c.left);
   EXPECT_EQ(step->Text, c.text);
 }
 
-// Layers 1056 wide (512 segments at zoom 2) behind a 697-pixel plot, home at 2.
 INSTANTIATE_TEST_SUITE_P(
     Moves, DragStepTest,
-    testing::Values(
-        // -360 would leave the layers' right edge short of the plot's: stops at -359.
-        DragCase{"pastTheRightEnd", {-350, 1056, 697, 2, 300, 290}, -359, "-350 : -359 : 290"},
-        DragCase{"within", {-350, 1056, 697, 2, 300, 310}, -340, "-350 : -340 : 310"},
-        DragCase{"exactlyAtTheEnd", {-350, 1056, 697, 2, 300, 291}, -359, "-350 : -359 : 291"},
-        // 15 would move the left edge past home while moving right: stops at 2.
-        DragCase{"pastHome", {-5, 1056, 697, 2, 100, 120}, 2, "-5 : 2 : 120"},
-        DragCase{"exactlyHome", {-5, 1056, 697, 2, 100, 107}, 2, "-5 : 2 : 107"},
-        DragCase{"noMove", {-100, 1056, 697, 2, 50, 50}, -100, "-100 : -100 : 50"}),
+    testing::Values(DragCase{"pastTheRightEnd", -350, 300, 290, -357, "-350 : -357 : 290"},
+                    DragCase{"within", -350, 300, 310, -340, "-350 : -340 : 310"},
+                    DragCase{"exactlyAtTheEnd", -350, 300, 293, -357, "-350 : -357 : 293"},
+                    DragCase{"pastHome", -5, 100, 120, 2, "-5 : 2 : 120"},
+                    DragCase{"exactlyHome", -5, 100, 107, 2, "-5 : 2 : 107"},
+                    DragCase{"noMove", -100, 50, 50, -100, "-100 : -100 : 50"}),
     [](const testing::TestParamInfo<DragCase>& info) { return info.param.name; });
 
-TEST(DragStep, LayersThatFitDoNotPan) {
-  EXPECT_FALSE(LayersPan(800, 800));
-  EXPECT_TRUE(LayersPan(1056, 800));
-  EXPECT_FALSE(DragStep({2, 800, 800, 2, 100, 50}));
+TEST(DragStep, LayersThatFitDoNotPan) { EXPECT_FALSE(DragStep({{2, 800, 800}, 2, 100, 50})); }
+
+// 512 segments in a 697-pixel plot: Stretch 1, left margin 92 at zoom 1 and 16 when wider.
+struct ZoomCase {
+  const char* name;
+  PanView before;
+  PlotGeometry after;
+  int zoomAfter;
+  PanRange range;
+  int x;
+  int left;
+};
+
+class ZoomedLeftTest : public testing::TestWithParam<ZoomCase> {};
+
+TEST_P(ZoomedLeftTest, KeepsThePointUnderXWithinTheRange) {
+  const ZoomCase& c = GetParam();
+  EXPECT_EQ(ZoomedLeft(c.before, c.after, c.zoomAfter, c.range, c.x), c.left);
 }
+
+constexpr PlotGeometry Zoom1{20, 1, 1, 92, 604};
+constexpr PlotGeometry Zoom2{20, 1, 1, 16, 1040};
+constexpr PlotGeometry Zoom4{20, 1, 1, 16, 2064};
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ZoomedLeftTest,
+    testing::Values(
+        // The middle column 348 shows plot pixel 348 + 2 - 2 - 92 = 256 (segment 256) at zoom 1;
+        // at zoom 2 that is layer column 16 + 512, shown at 348 when Left is 2 + 348 - 528.
+        ZoomCase{"middleOneToTwo", {Zoom1, 1, 2}, Zoom2, 2, {2, 1056, 697}, 348, -178},
+        // Back from zoom 2 to 1: the layers fit and go home.
+        ZoomCase{"twoToOneFits", {Zoom2, 2, -178}, Zoom1, 1, {2, 697, 697}, 348, 2},
+        // At zoom 2 panned to the far end, the middle shows column 348 + 2 + 357 = 707, segment
+        // 345.5; at zoom 4 that is column 16 + 1382 = 1398, so Left 2 + 348 - 1398.
+        ZoomCase{"farEndTwoToFour", {Zoom2, 2, -357}, Zoom4, 4, {2, 2080, 697}, 348, -1048},
+        // A point near the end would pull the layers past their far end: held there.
+        ZoomCase{"heldAtTheFarEnd", {Zoom2, 2, -357}, Zoom4, 4, {2, 2080, 697}, 690, -1381},
+        // Before any segments (Stretch stays 1 but a zero zoom is no plot) the layers go home.
+        ZoomCase{"noPlot", {PlotGeometry{20, 0, 0, 0, 0}, 1, 2}, Zoom2, 2, {2, 1056, 697}, 348, 2}),
+    [](const testing::TestParamInfo<ZoomCase>& info) { return info.param.name; });
 
 }  // namespace

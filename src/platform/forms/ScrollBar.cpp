@@ -23,7 +23,7 @@ void TScrollBar::SetMin(int min) { SetParams(position_, min, max_); }
 void TScrollBar::SetMax(int max) { SetParams(position_, min_, max); }
 
 void TScrollBar::SetParams(int position, int min, int max) {
-  if (max < min || max < pageSize_) {
+  if (max < min) {
     throw Exception("Scroll bar property out of range");
   }
   position = std::clamp(position, min, max);
@@ -41,7 +41,7 @@ void TScrollBar::SetParams(int position, int min, int max) {
 }
 
 void TScrollBar::SetPageSize(int pageSize) {
-  if (pageSize < 0 || pageSize > max_) {
+  if (pageSize < 0) {
     throw Exception("Scroll bar property out of range");
   }
   if (pageSize != pageSize_) {

@@ -23,12 +23,13 @@ public:
 
   // Clamps position into [Min, Max].
   void SetPosition(int position);
-  // A Max below Min or below PageSize, or a Min above Max, is refused with an Exception and
-  // changes nothing. Otherwise a Position outside the new range is clamped into it.
+  // A Max below Min, or a Min above Max, is refused with an Exception and changes nothing.
+  // Otherwise a Position outside the new range is clamped into it.
   void SetMin(int min);
   void SetMax(int max);
   void SetParams(int position, int min, int max);
-  // A PageSize below 0 or above Max is refused with an Exception.
+  // The thumb's length in positions, beside the Max - Min positions of the track; a PageSize
+  // below 0 is refused with an Exception.
   void SetPageSize(int pageSize);
   void SetSmallChange(int change);
   void SetLargeChange(int change);

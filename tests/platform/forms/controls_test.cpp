@@ -201,10 +201,11 @@ TEST_F(ControlsTest, ScrollBarClampsAndReportsOnlyChanges) {
     EXPECT_EQ(bar->Max(), c.max);
     EXPECT_EQ(changes, c.changes);
   }
-  bar->SetPageSize(3);
-  EXPECT_THROW(bar->SetMax(2), Exception);
-  EXPECT_THROW(bar->SetPageSize(4), Exception);
-  EXPECT_EQ(bar->Max(), 3);
+  // The thumb may be longer than the track's positions: a page wider than the range.
+  bar->SetPageSize(40);
+  EXPECT_EQ(bar->PageSize(), 40);
+  EXPECT_THROW(bar->SetPageSize(-1), Exception);
+  EXPECT_EQ(bar->PageSize(), 40);
 }
 
 TEST_F(ControlsTest, ScrollBarChangeHandlerRunsNestedInsideTheSetter) {
