@@ -14,6 +14,7 @@ constexpr int GridBottomMargin = 20;
 constexpr int LineTop = 8;       // vertical lines end just below row 8
 constexpr int LabelDrop = 6;     // vertical lines start this far below the zero line
 constexpr int LevelStep = 20;    // code units between level lines
+constexpr int LabelGap = 4;      // least space between two labels on a row, so numbers stay apart
 
 void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry& g) {
   const int n = input.SegmentCount;
@@ -28,7 +29,7 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
 
   // Segment lines every 8 segments from the right end, with the segment number below (every
   // second line and the leftmost) and the scale above on two alternating rows. A label that
-  // would overlap the one drawn before it on its row is left out.
+  // would overlap the one drawn before it on its row, or come closer than LabelGap, is left out.
   canvas.Pen().Style = psDot;
   const int step = g.Stretch * 8 * zoom;
   const int topStep = input.DepotMode ? 250 : 125;
@@ -37,7 +38,7 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   const auto label = [&canvas](int x, int y, const std::string& text, int& rowLeft) {
     const TSize extent = canvas.TextExtent(text);
     const int left = x - extent.cx / 2;
-    if (left + extent.cx > rowLeft) return;
+    if (left + extent.cx + LabelGap > rowLeft) return;
     canvas.TextOut(left, y, text);
     rowLeft = left;
   };

@@ -23,9 +23,9 @@ PlotGeometry GridGeometry(const PlotState& state, const PlotGeometry& previous);
 
 // Renders the given columns of the grid layer with the geometry GridGeometry gave: zero line,
 // dotted segment lines every 8 segments from the right end with their bottom (segment) and top
-// (scale) labels, a label left out where it would overlap the one drawn before it on its row,
-// dashed group lines and left border, and dotted level lines every 20 code
-// units, in that order, on the layer fill. With no segments the layer is fill only.
+// (scale) labels, a label left out where it would overlap or crowd the one drawn before it on
+// its row, dashed group lines and left border, and dotted level lines every 20 code units, in
+// that order, on the layer fill. With no segments the layer is fill only.
 TBitmap DrawGrid(const PlotState& state, const PlotGeometry& geometry, ColumnRange columns);
 
 }  // namespace dgr

@@ -148,8 +148,8 @@ struct Label {
 };
 
 // The vertical lines and label boxes in the order the grid draws them: for each segment line
-// from the right, the line, its bottom label, its top label. A label whose box would reach into
-// the box of the label drawn before it on the same row is absent.
+// from the right, the line, its bottom label, its top label. A label whose box would come within
+// 4 pixels of the box of the label drawn before it on the same row is absent.
 void LabelsAndLines(const GridCase& c, const TCanvas& canvas, std::vector<Label>& labels, std::vector<Area>& areas) {
   const int topStep = c.depot ? 250 : 125;
   int order = 0;
@@ -160,7 +160,7 @@ void LabelsAndLines(const GridCase& c, const TCanvas& canvas, std::vector<Label>
     const std::string bottom = std::to_string(line.segment);
     const int bottomWidth = canvas.TextExtent(bottom).cx;
     const Area bottomBox{line.x - bottomWidth / 2, LabelY, line.x - bottomWidth / 2 + bottomWidth, LabelY + 13, order++};
-    const bool bottomShown = line.bottomLabel && bottomBox.right <= bottomRowLeft;
+    const bool bottomShown = line.bottomLabel && bottomBox.right + 4 <= bottomRowLeft;
     labels.push_back({bottom, line.x, LabelY, bottomShown, bottomBox});
     if (bottomShown) {
       areas.push_back(bottomBox);
@@ -171,7 +171,7 @@ void LabelsAndLines(const GridCase& c, const TCanvas& canvas, std::vector<Label>
     const int topY = line.k % 2 == 0 ? 0 : 11;
     const Area topBox{line.x - topWidth / 2, topY, line.x - topWidth / 2 + topWidth, topY + 13, order++};
     int& rowLeft = topRowLeft[line.k % 2];
-    const bool topShown = topBox.right <= rowLeft;
+    const bool topShown = topBox.right + 4 <= rowLeft;
     labels.push_back({top, line.x, topY, topShown, topBox});
     if (topShown) {
       areas.push_back(topBox);
