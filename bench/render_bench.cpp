@@ -47,10 +47,15 @@ Plot MakePlot(int segments, int zoom) {
   return {MakeSyntheticDiagram(options), dgr::FirstLoadState(segments, depot, depot ? 16 : 32, zoom, 1280)};
 }
 
+// Every layer at its full width, all four alive at once.
 void RenderLayers(const Plot& plot) {
-  dgr::PlotLayers layers = dgr::RenderPlot(plot.file, plot.grid, PlotGeometry{});
-  benchmark::DoNotOptimize(layers.Grid.Row(0));
-  for (TBitmap& curve : layers.Curves) benchmark::DoNotOptimize(curve.Row(0));
+  const dgr::PlotLayers layers =
+      dgr::RenderPlot(std::make_shared<const dgr::SegmentArrays>(plot.file), plot.grid, PlotGeometry{});
+  std::vector<TBitmap> pictures;
+  pictures.reserve(4);
+  pictures.push_back(layers.Grid->Columns(0, layers.Width));
+  for (const auto& curve : layers.Curves) pictures.push_back(curve->Columns(0, layers.Width));
+  for (const TBitmap& picture : pictures) benchmark::DoNotOptimize(picture.Row(0));
 }
 
 void FillLayers(int width) {

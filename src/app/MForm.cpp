@@ -34,7 +34,7 @@ TMForm::TMForm()
       zoom_(1),
       depotMode_(false),
       suppressModeClick_(false),
-      arrays_(),
+      arrays_(std::make_shared<const SegmentArrays>()),
       segmentCount_(0),
       groupSize_(0),
       plot_{},
@@ -99,7 +99,7 @@ void TMForm::FormCloseQuery(TObject*, bool& canClose) { canClose = SaveCommentIf
 
 void TMForm::CloseForm(TObject*, TCloseAction&) {
   files_.Clear();
-  arrays_ = {};
+  arrays_ = std::make_shared<const SegmentArrays>();
 }
 
 void TMForm::miExitClick(TObject*) { Close(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -168,7 +169,7 @@ public:
   const PlotGeometry& Geometry() const { return plot_; }
   int HomeLeft() const { return homeLeft_; }
   bool Dragging() const { return dragging_; }
-  const SegmentArrays& Arrays() const { return arrays_; }
+  const SegmentArrays& Arrays() const { return *arrays_; }
 
 private:
   void DefineControls();
@@ -208,7 +209,7 @@ private:
   int zoom_;
   bool depotMode_;
   bool suppressModeClick_;
-  SegmentArrays arrays_;
+  std::shared_ptr<const SegmentArrays> arrays_;  // shared with the plot layers
   // The shown file as it was read, which a save checks for changes by other programs.
   std::optional<FileIdentity> loaded_;
   int segmentCount_;

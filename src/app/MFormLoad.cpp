@@ -40,7 +40,7 @@ bool TMForm::LoadFile() {
   stNotice->SetVisible(false);
   DiagramFile& file = reader.File();
   ShowReadouts(file, ReadoutStep::WithHeader);
-  arrays_ = std::move(static_cast<SegmentArrays&>(file));
+  arrays_ = std::make_shared<const SegmentArrays>(std::move(static_cast<SegmentArrays&>(file)));
   ShowComment(file.Comment);
   reader.Close();
 
@@ -91,7 +91,7 @@ void TMForm::ShowComment(std::span<const std::uint8_t> commentArea) {
 void TMForm::ShowLoadFailure(const std::string& notice) {
   fileShown_ = false;
   ShowComment({});
-  arrays_ = {};
+  arrays_ = std::make_shared<const SegmentArrays>();
   const int oldSegmentCount = segmentCount_;
   segmentCount_ = 0;
   if (oldSegmentCount != segmentCount_) FitPlotWidth();

@@ -69,7 +69,7 @@ void TMForm::ImgMouseMove(TObject*, TShiftState, int x, int) {
   const std::size_t i = std::size_t(*segment);
   stSeg->SetCaption(std::to_string(*segment + 1));
   for (const CurveTraits& curve : Curves) {
-    const std::uint8_t value = (arrays_.*curve.Data)[i];
+    const std::uint8_t value = ((*arrays_).*curve.Data)[i];
     ControlsOf(curve.Id).Value->SetCaption(value == curve.Blank ? "" : std::to_string(value));
   }
 }

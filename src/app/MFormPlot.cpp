@@ -39,11 +39,11 @@ void TMForm::RedrawLayers() {
       arrays_, {segmentCount_, zoom_, plotWidth_, depotMode_, groupSize_, imGrid->Height()}, plot_);
   plot_ = layers.Geometry;
   imGrid->SetWidth(layers.Width);
-  imGrid->SetPicture(std::move(layers.Grid));
+  imGrid->SetSource(std::move(layers.Grid));
   for (const CurveTraits& curve : Curves) {
     TImage* layer = ControlsOf(curve.Id).Layer;
     layer->SetWidth(layers.Width);
-    layer->SetPicture(std::move(layers.Curves[IndexOf(curve.Id)]));
+    layer->SetSource(std::move(layers.Curves[IndexOf(curve.Id)]));
   }
   PanTo(imGrid->Left());
 }

@@ -28,6 +28,8 @@ public:
   // A fresh bitmap for the columns, height rows high, filled with fill.
   ColumnCanvas(ColumnRange columns, int height, TColor fill);
 
+  // The layer columns the bitmap holds.
+  ColumnRange Columns() const { return {first_, bitmap_.Width()}; }
   TPen& Pen() { return canvas_.Pen; }
   void MoveTo(int x, int y) { canvas_.MoveTo(x - first_, y); }
   void LineTo(int x, int y) { canvas_.LineTo(x - first_, y); }

@@ -1,7 +1,8 @@
 #include "view/Grid.h"
 
-#include <climits>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace dgr {
 
@@ -16,46 +17,81 @@ constexpr int LabelDrop = 6;     // vertical lines start this far below the zero
 constexpr int LevelStep = 20;    // code units between level lines
 constexpr int LabelGap = 4;      // least space between two labels on a row, so numbers stay apart
 
+// The widest text a number of up to `largest`'s digits can have.
+int WidestNumber(const ColumnCanvas& canvas, long long largest) {
+  int digitWidth = 0;
+  for (char digit = '0'; digit <= '9'; ++digit)
+    digitWidth = std::max(digitWidth, canvas.TextExtent(std::string_view(&digit, 1)).cx);
+  return int(std::to_string(largest).size()) * digitWidth;
+}
+
+// Labels on one row stand on every second segment line. Where they would crowd, only every
+// Stride-th of them is drawn, the one at the right end first: the least stride that keeps the
+// widest label of the row LabelGap clear of the next.
+int LabelStride(int lineStep, int widest) {
+  const long long pitch = 2LL * lineStep;
+  if (pitch <= 0) return 1;
+  return int(std::max<long long>(1, (widest + LabelGap + pitch - 1) / pitch));
+}
+
 void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry& g) {
   const int n = input.SegmentCount;
   const int zoom = input.Zoom;
   const int zeroY = input.LayerHeight - g.BottomMargin;
   const int labelY = zeroY + LabelDrop;
+  const ColumnRange range = canvas.Columns();
   canvas.Pen().Color = GridLineColor;
 
   canvas.Pen().Style = psSolid;
   canvas.MoveTo(g.LeftMargin, zeroY);
   canvas.LineTo(g.PlotRight, zeroY);
 
-  // Segment lines every 8 segments from the right end, with the segment number below (every
-  // second line and the leftmost) and the scale above on two alternating rows. A label that
-  // would overlap the one drawn before it on its row, or come closer than LabelGap, is left out.
+  // Segment lines every 8 segments from the right end, line k at PlotRight - k * step, with the
+  // segment number below (every second line and the leftmost) and the scale above on two
+  // alternating rows. Only the lines whose line or labels reach the columns are drawn, in the
+  // same order as for the whole layer.
   canvas.Pen().Style = psDot;
   const int step = g.Stretch * 8 * zoom;
   const int topStep = input.DepotMode ? 250 : 125;
-  int bottomRowLeft = INT_MAX;
-  int topRowLeft[2] = {INT_MAX, INT_MAX};
-  const auto label = [&canvas](int x, int y, const std::string& text, int& rowLeft) {
-    const TSize extent = canvas.TextExtent(text);
-    const int left = x - extent.cx / 2;
-    if (left + extent.cx + LabelGap > rowLeft) return;
-    canvas.TextOut(left, y, text);
-    rowLeft = left;
+  const int lastLine = (g.PlotRight - g.LeftMargin) / step;
+  const int widestTop = WidestNumber(canvas, 1LL * topStep * lastLine);
+  const int widestBottom = WidestNumber(canvas, n);
+  const int topStride = LabelStride(step, widestTop);
+  const int bottomStride = LabelStride(step, widestBottom);
+  const int reach = std::max(widestTop, widestBottom) / 2 + 1;
+  const auto lineX = [&](int k) { return g.PlotRight - k * step; };
+  const auto textLeft = [&canvas](int x, const std::string& text) { return x - canvas.TextExtent(text).cx / 2; };
+  // The leftmost line's number stands unless it would crowd the nearest number to its right.
+  const auto bottomLabelled = [&](int k) {
+    if (k % 2 == 0 && (k / 2) % bottomStride == 0) return true;
+    if (k != lastLine) return false;
+    const int right = (k - 1) / 2 / bottomStride * bottomStride * 2;
+    const std::string text = std::to_string(n - 8 * k);
+    const std::string rightText = std::to_string(n - 8 * right);
+    return textLeft(lineX(k), text) + canvas.TextExtent(text).cx + LabelGap <= textLeft(lineX(right), rightText);
   };
-  int segment = n;
-  for (int x = g.PlotRight, k = 0; x >= g.LeftMargin; x -= step, segment -= 8, ++k) {
+  const int firstLine = std::max(0, (g.PlotRight - (range.First + range.Count) - reach) / step);
+  const int endLine = std::min(lastLine, (g.PlotRight - range.First + reach) / step);
+  for (int k = firstLine; k <= endLine; ++k) {
+    const int x = lineX(k);
     canvas.MoveTo(x, labelY);
     canvas.LineTo(x, LineTop);
-    if (k % 2 == 0 || x - step < g.LeftMargin) label(x, labelY, std::to_string(segment), bottomRowLeft);
-    const std::string top = std::to_string(topStep * k);
-    label(x, k % 2 == 0 ? 0 : canvas.TextExtent(top).cy - 2, top, topRowLeft[k % 2]);
+    if (bottomLabelled(k)) {
+      const std::string bottom = std::to_string(n - 8 * k);
+      canvas.TextOut(textLeft(x, bottom), labelY, bottom);
+    }
+    if ((k / 2) % topStride == 0) {
+      const std::string top = std::to_string(topStep * k);
+      canvas.TextOut(textLeft(x, top), k % 2 == 0 ? 0 : canvas.TextExtent(top).cy - 2, top);
+    }
   }
 
   // Group lines and the left border run through the labels. Zoom is no factor of their step.
   canvas.Pen().Style = psDash;
   const int groupStep = g.Stretch * input.GroupSize;
   if (groupStep > 0) {
-    for (int x = g.PlotRight; x > g.LeftMargin; x -= groupStep) {
+    const int firstGroup = std::max(0, (g.PlotRight - (range.First + range.Count)) / groupStep);
+    for (int x = g.PlotRight - firstGroup * groupStep; x > g.LeftMargin && x >= range.First; x -= groupStep) {
       canvas.MoveTo(x, labelY);
       canvas.LineTo(x, LineTop);
     }

@@ -6,15 +6,65 @@
 
 namespace dgr {
 
-PlotLayers RenderPlot(const SegmentArrays& arrays, const PlotState& state, const PlotGeometry& previous) {
+namespace {
+
+using platform::graphics::TBitmap;
+using platform::graphics::TColor;
+
+// The layers leave no pixel of their bottom row painted, so it is the fill.
+class LayerSource : public TPictureSource {
+public:
+  LayerSource(int width, int height) : width_(width), height_(height) {}
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
+  TColor BottomLeftColor() const override { return LayerFillColor; }
+
+private:
+  int width_;
+  int height_;
+};
+
+class GridSource final : public LayerSource {
+public:
+  GridSource(int width, const PlotState& state, const PlotGeometry& geometry)
+      : LayerSource(width, state.LayerHeight), state_(state), geometry_(geometry) {}
+
+protected:
+  TBitmap RenderColumns(int first, int count) const override { return DrawGrid(state_, geometry_, {first, count}); }
+
+private:
+  PlotState state_;
+  PlotGeometry geometry_;
+};
+
+class CurveSource final : public LayerSource {
+public:
+  CurveSource(int width, Curve curve, std::shared_ptr<const SegmentArrays> arrays, const CurveInput& input)
+      : LayerSource(width, input.LayerHeight), curve_(curve), arrays_(std::move(arrays)), input_(input) {}
+
+protected:
+  TBitmap RenderColumns(int first, int count) const override {
+    return DrawCurve(curve_, (*arrays_).*TraitsOf(curve_).Data, input_, {first, count});
+  }
+
+private:
+  Curve curve_;
+  std::shared_ptr<const SegmentArrays> arrays_;
+  CurveInput input_;
+};
+
+}  // namespace
+
+PlotLayers RenderPlot(std::shared_ptr<const SegmentArrays> arrays, const PlotState& state,
+                      const PlotGeometry& previous) {
+  if (!arrays) arrays = std::make_shared<const SegmentArrays>();
   PlotLayers layers;
   layers.Geometry = GridGeometry(state, previous);
   layers.Width = LayerWidth(state.SegmentCount, state.Zoom, state.PlotWidth);
-  const ColumnRange all{0, layers.Width};
-  layers.Grid = DrawGrid(state, layers.Geometry, all);
+  layers.Grid = std::make_shared<GridSource>(layers.Width, state, layers.Geometry);
   for (const CurveTraits& curve : Curves) {
-    layers.Curves[IndexOf(curve.Id)] =
-        DrawCurve(curve.Id, arrays.*curve.Data, {state.Zoom, layers.Geometry, state.LayerHeight}, all);
+    layers.Curves[IndexOf(curve.Id)] = std::make_shared<CurveSource>(
+        layers.Width, curve.Id, arrays, CurveInput{state.Zoom, layers.Geometry, state.LayerHeight});
   }
   return layers;
 }

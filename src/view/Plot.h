@@ -1,29 +1,32 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "diagram_file/SegmentArrays.h"
-#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/PictureSource.h"
 #include "view/Curves.h"
 #include "view/PlotGeometry.h"
 #include "view/PlotState.h"
 
 namespace dgr {
 
-using platform::graphics::TBitmap;
+using platform::graphics::TPictureSource;
 
-// The four moving layers of the plot and where the plot lies in them.
+// The four moving layers of the plot and where the plot lies in them. Each layer is a picture
+// source: it renders any run of its columns when asked, and nothing before.
 struct PlotLayers {
   PlotGeometry Geometry;
-  int Width = 0;          // of every moving layer
-  TBitmap Grid;
-  std::array<TBitmap, CurveCount> Curves;  // by curve
+  int Width = 0;  // of every moving layer
+  std::shared_ptr<const TPictureSource> Grid;
+  std::array<std::shared_ptr<const TPictureSource>, CurveCount> Curves;  // by curve
 };
 
 // The plot pipeline, the one way to the plot's pictures: computes the geometry for the state
-// (keeping the previous one when there are no segments) and renders the grid, then every curve
-// from its array, each at the layers' full width.
-PlotLayers RenderPlot(const SegmentArrays& arrays, const PlotState& state, const PlotGeometry& previous);
+// (keeping the previous one when there are no segments) and makes the grid layer and one layer
+// per curve from its array. The layers share the arrays.
+PlotLayers RenderPlot(std::shared_ptr<const SegmentArrays> arrays, const PlotState& state,
+                      const PlotGeometry& previous);
 
 // The view state a window that has just started reaches by loading a file of segmentCount
 // segments in the given site mode and then choosing zoom: a file with segments widens the

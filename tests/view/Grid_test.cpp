@@ -8,6 +8,7 @@
 
 #include "platform/graphics/Canvas.h"
 #include "view/Plot.h"
+#include "WholeLayer.h"
 
 using dgr::GridGeometry;
 using dgr::LayerWidth;
@@ -75,8 +76,8 @@ TEST_P(GridTest, GeometryAndLayerWidth) {
   const dgr::PlotLayers layer = Plot(InputOf(c));
   EXPECT_EQ(layer.Geometry, c.geometry);
   EXPECT_EQ(layer.Width, c.layerWidth);
-  EXPECT_EQ(layer.Grid.Width(), c.layerWidth);
-  EXPECT_EQ(layer.Grid.Height(), Height);
+  EXPECT_EQ(layer.Grid->Width(), c.layerWidth);
+  EXPECT_EQ(layer.Grid->Height(), Height);
 }
 
 // What the picture must show, worked out from the geometry: where the lines stand and which
@@ -148,35 +149,49 @@ struct Label {
 };
 
 // The vertical lines and label boxes in the order the grid draws them: for each segment line
-// from the right, the line, its bottom label, its top label. A label whose box would come within
-// 4 pixels of the box of the label drawn before it on the same row is absent.
+// from the right, the line, its bottom label, its top label. Where labels would come within 4
+// pixels of each other on a row, only every stride-th one on the row stands, from the right end:
+// the least stride at which the row's widest possible label (all digits as wide as the widest
+// digit) keeps 4 pixels clear. The leftmost line's number stands when it keeps clear of the
+// nearest number to its right.
 void LabelsAndLines(const GridCase& c, const TCanvas& canvas, std::vector<Label>& labels, std::vector<Area>& areas) {
   const int topStep = c.depot ? 250 : 125;
+  const std::vector<SegmentLine> lines = SegmentLines(c);
+  const int step = c.geometry.Stretch * 8 * c.zoom;
+  int digit = 0;
+  for (const char* d : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) digit = std::max(digit, canvas.TextExtent(d).cx);
+  const auto stride = [&](long long largest) {
+    const int widest = int(std::to_string(largest).size()) * digit;
+    int s = 1;
+    while (s * 2 * step < widest + 4) ++s;
+    return s;
+  };
+  const int topStride = stride(1LL * topStep * int(lines.size() - 1));
+  const int bottomStride = stride(c.segments);
+  const auto boxOf = [&](const std::string& text, int x, int y, int order) {
+    const int width = canvas.TextExtent(text).cx;
+    return Area{x - width / 2, y, x - width / 2 + width, y + 13, order};
+  };
   int order = 0;
-  int bottomRowLeft = 1 << 30;
-  int topRowLeft[2] = {1 << 30, 1 << 30};
-  for (const SegmentLine& line : SegmentLines(c)) {
+  int lastBottomLeft = 1 << 30;
+  for (const SegmentLine& line : lines) {
     areas.push_back({line.x, 9, line.x + 1, LabelY + 1, order++});
     const std::string bottom = std::to_string(line.segment);
-    const int bottomWidth = canvas.TextExtent(bottom).cx;
-    const Area bottomBox{line.x - bottomWidth / 2, LabelY, line.x - bottomWidth / 2 + bottomWidth, LabelY + 13, order++};
-    const bool bottomShown = line.bottomLabel && bottomBox.right + 4 <= bottomRowLeft;
+    const Area bottomBox = boxOf(bottom, line.x, LabelY, order++);
+    const bool leftmost = &line == &lines.back();
+    bool bottomShown = line.k % 2 == 0 && (line.k / 2) % bottomStride == 0;
+    if (!bottomShown && leftmost) bottomShown = bottomBox.right + 4 <= lastBottomLeft;
     labels.push_back({bottom, line.x, LabelY, bottomShown, bottomBox});
     if (bottomShown) {
       areas.push_back(bottomBox);
-      bottomRowLeft = bottomBox.left;
+      lastBottomLeft = bottomBox.left;
     }
     const std::string top = std::to_string(topStep * line.k);
-    const int topWidth = canvas.TextExtent(top).cx;
     const int topY = line.k % 2 == 0 ? 0 : 11;
-    const Area topBox{line.x - topWidth / 2, topY, line.x - topWidth / 2 + topWidth, topY + 13, order++};
-    int& rowLeft = topRowLeft[line.k % 2];
-    const bool topShown = topBox.right + 4 <= rowLeft;
+    const Area topBox = boxOf(top, line.x, topY, order++);
+    const bool topShown = (line.k / 2) % topStride == 0;
     labels.push_back({top, line.x, topY, topShown, topBox});
-    if (topShown) {
-      areas.push_back(topBox);
-      rowLeft = topBox.left;
-    }
+    if (topShown) areas.push_back(topBox);
   }
 }
 
@@ -218,7 +233,7 @@ void ExpectLabels(const GridCase& c, const TBitmap& grid, const std::set<int>& d
 
 TEST_P(GridTest, Picture) {
   const GridCase& c = GetParam();
-  const TBitmap grid = Plot(InputOf(c)).Grid;
+  const TBitmap grid = Whole(*Plot(InputOf(c)).Grid);
   if (c.segments == 0) {
     for (int y = 0; y < Height; ++y)
       for (int x = 0; x < grid.Width(); ++x) ASSERT_EQ(grid.Pixel(x, y), clAqua) << x << "," << y;
@@ -286,7 +301,7 @@ TEST(GridFigures, Count256LinesAndLabels) {
 
   // The bottom label "256" is centred on column 784, covering its own line's row 298 but for
   // the dashed group line through it; the line beside it, 760, carries no bottom label.
-  const TBitmap grid = Plot(InputOf(c)).Grid;
+  const TBitmap grid = Whole(*Plot(InputOf(c)).Grid);
   EXPECT_EQ(grid.Pixel(784, LabelY), clMedGray);
   EXPECT_EQ(grid.Pixel(760, LabelY), clMedGray);
   for (int y = LabelY + 1; y < Height; ++y) EXPECT_EQ(grid.Pixel(760, y), clAqua) << y;
@@ -313,8 +328,9 @@ TEST(GridFigures, LowLayerDrawsNoLevelLines) {
   const dgr::PlotLayers layer = Plot({256, 1, 800, false, 32, 200});
   EXPECT_EQ(layer.Geometry.YScale, 0);
   // Between the left border and the next segment line, below the top labels, all is fill.
+  const TBitmap grid = Whole(*layer.Grid);
   for (int y = 24; y < 180; ++y)
-    for (int x = 17; x < 40; ++x) ASSERT_EQ(layer.Grid.Pixel(x, y), clAqua) << x << "," << y;
+    for (int x = 17; x < 40; ++x) ASSERT_EQ(grid.Pixel(x, y), clAqua) << x << "," << y;
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "view/Curve.h"
-#include "view/Grid.h"
+#include "WholeLayer.h"
+#include "view/Columns.h"
 
 namespace {
 
@@ -33,47 +37,77 @@ dgr::SegmentArrays Arrays(int segments) {
 void ExpectCrop(const TBitmap& whole, const TBitmap& part, ColumnRange columns, const std::string& what) {
   ASSERT_EQ(part.Width(), columns.Count) << what;
   ASSERT_EQ(part.Height(), whole.Height()) << what;
-  for (int y = 0; y < part.Height(); ++y)
+  for (int y = 0; y < part.Height(); ++y) {
+    if (std::equal(part.Row(y), part.Row(y) + part.Width(), whole.Row(y) + columns.First)) continue;
     for (int x = 0; x < part.Width(); ++x)
       ASSERT_EQ(part.Pixel(x, y), whole.Pixel(columns.First + x, y)) << what << " at " << columns.First + x << "," << y;
+  }
 }
 
-struct RangeCase {
-  const char* name;
-  dgr::PlotState state;
-};
+// Runs that start and end on and beside the segment lines near both ends and the middle, so
+// that they cut through labels, dashes and gaps, and random runs.
+std::vector<ColumnRange> RangesFor(const dgr::PlotLayers& layers, std::mt19937& random) {
+  const int width = layers.Width;
+  std::vector<ColumnRange> ranges = {{0, width}, {0, 1}, {width - 1, 1}, {width / 2 - 3, 7}};
+  const PlotGeometry& g = layers.Geometry;
+  for (const int x : {g.LeftMargin, g.PlotRight, (g.LeftMargin + g.PlotRight) / 2}) {
+    for (const int offset : {-13, -7, -2, 0, 1, 3, 9})
+      if (x + offset >= 0 && x + offset < width) ranges.push_back({x + offset, std::min(23, width - (x + offset))});
+  }
+  for (int i = 0; i < 12; ++i) {
+    const int first = std::uniform_int_distribution<int>(0, width - 1)(random);
+    const int count = std::uniform_int_distribution<int>(1, std::min(700, width - first))(random);
+    ranges.push_back({first, count});
+  }
+  return ranges;
+}
 
-class ColumnRangeTest : public testing::TestWithParam<RangeCase> {};
-
-// Any run of columns renders exactly what the whole layer holds there: dot and dash phases,
-// label boxes cut at the edges and the order of drawing included.
-TEST_P(ColumnRangeTest, RangesAreCropsOfTheWholeLayer) {
-  const dgr::PlotState& state = GetParam().state;
-  const dgr::SegmentArrays arrays = Arrays(state.SegmentCount);
-  const dgr::PlotLayers whole = dgr::RenderPlot(arrays, state, PlotGeometry{});
-  const int width = whole.Width;
-  const std::vector<ColumnRange> ranges = {{0, width}, {0, 1}, {1, 50}, {17, 301}, {width / 2 - 3, 7}, {width - 5, 5}, {width - 1, 1}};
-  for (const ColumnRange& columns : ranges) {
-    const std::string at = std::to_string(columns.First) + "+" + std::to_string(columns.Count);
-    ExpectCrop(whole.Grid, DrawGrid(state, whole.Geometry, columns), columns, "grid " + at);
-    for (const dgr::CurveTraits& curve : dgr::Curves) {
-      const TBitmap part = DrawCurve(curve.Id, arrays.*curve.Data, {state.Zoom, whole.Geometry, state.LayerHeight}, columns);
-      ExpectCrop(whole.Curves[dgr::IndexOf(curve.Id)], part, columns, std::string(curve.Name) + " " + at);
+// Any run of columns of a layer source renders exactly what the full-width rendering holds
+// there: dot and dash phases, label boxes cut at the edges and the order of drawing included.
+TEST(ColumnRanges, AreCropsOfTheWholeLayerForManyPlots) {
+  std::mt19937 random(7);
+  for (const int segments : {0, 1, 2, 7, 12, 20, 33, 100, 256, 333, 512, 700, 1000, 2048, 4099}) {
+    for (const int zoom : {1, 2, 4}) {
+      for (const bool depot : {false, true}) {
+        const dgr::PlotState state{segments, zoom, segments == 256 ? 800 : 697, depot, depot ? 16 : 32, 312};
+        const auto arrays = std::make_shared<const dgr::SegmentArrays>(Arrays(segments));
+        const dgr::PlotLayers layers = dgr::RenderPlot(arrays, state, PlotGeometry{});
+        std::vector<std::pair<std::string, const dgr::TPictureSource*>> sources = {{"grid", layers.Grid.get()}};
+        for (const dgr::CurveTraits& curve : dgr::Curves)
+          sources.emplace_back(curve.Name, layers.Curves[dgr::IndexOf(curve.Id)].get());
+        const std::vector<ColumnRange> ranges = RangesFor(layers, random);
+        for (const auto& [name, source] : sources) {
+          const TBitmap whole = source->Columns(0, layers.Width);
+          ASSERT_EQ(whole.Width(), layers.Width);
+          for (const ColumnRange& columns : ranges) {
+            const std::string what = name + " of " + std::to_string(segments) + " x" + std::to_string(zoom) +
+                                     (depot ? " depot " : " station ") + std::to_string(columns.First) + "+" +
+                                     std::to_string(columns.Count);
+            ExpectCrop(whole, source->Columns(columns.First, columns.Count), columns, what);
+            if (HasFatalFailure()) return;
+          }
+        }
+      }
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Plots, ColumnRangeTest,
-                         testing::Values(RangeCase{"station256", {256, 1, 800, false, 32, 312}},
-                                         RangeCase{"station256Zoom4", {256, 4, 800, false, 32, 312}},
-                                         RangeCase{"depot512Zoom2", {512, 2, 697, true, 16, 312}},
-                                         RangeCase{"few20", {20, 1, 697, false, 32, 312}},
-                                         RangeCase{"none", {0, 1, 697, false, 32, 312}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Runs reaching past either end are clipped to the layer; runs outside it are empty.
+TEST(ColumnRanges, ClipToTheLayer) {
+  const dgr::PlotLayers layers =
+      dgr::RenderPlot(std::make_shared<const dgr::SegmentArrays>(Arrays(256)), {256, 1, 800, false, 32, 312}, PlotGeometry{});
+  EXPECT_EQ(layers.Grid->Columns(-10, 30).Width(), 20);
+  EXPECT_EQ(layers.Grid->Columns(790, 30).Width(), 10);
+  EXPECT_EQ(layers.Grid->Columns(800, 5).Width(), 0);
+  EXPECT_EQ(layers.Grid->Columns(-9, 5).Width(), 0);
+  EXPECT_EQ(layers.Grid->Columns(5, 0).Width(), 0);
+  EXPECT_EQ(layers.Grid->BottomLeftColor(), platform::graphics::clAqua);
+}
 
 // Each curve layer shows its own array in its own colour: the first segment's value row.
 TEST(RenderPlot, EachCurveDrawsItsArrayInItsColour) {
-  dgr::SegmentArrays arrays{{200, 200}, {100, 100}, {50, 50}};
+  const auto arrays = std::make_shared<const dgr::SegmentArrays>(
+      dgr::SegmentArrays{{200, 200}, {100, 100}, {50, 50}});
   const dgr::PlotLayers layers = dgr::RenderPlot(arrays, {2, 1, 697, false, 32, 312}, PlotGeometry{});
   const int x = layers.Geometry.LeftMargin;
   const int zeroY = 312 - layers.Geometry.BottomMargin;
@@ -83,7 +117,7 @@ TEST(RenderPlot, EachCurveDrawsItsArrayInItsColour) {
     TColor color;
   };
   for (const Expected& e : {Expected{Curve::Code, 200, clBlue}, Expected{Curve::Air, 50, clRed}, Expected{Curve::Fuel, 100, clGreen}}) {
-    const TBitmap& layer = layers.Curves[dgr::IndexOf(e.curve)];
+    const TBitmap layer = Whole(*layers.Curves[dgr::IndexOf(e.curve)]);
     EXPECT_EQ(layer.Pixel(x, zeroY - e.value), e.color) << dgr::TraitsOf(e.curve).Name;
     EXPECT_EQ(layer.Width(), layers.Width);
   }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "platform/graphics/Compose.h"
 #include "platform/graphics/PngFile.h"
 #include "platform/system/FileStamp.h"
+#include "view/Columns.h"
+#include "view/Pan.h"
 #include "view/Plot.h"
 
 namespace dgr {
@@ -25,22 +28,35 @@ struct RenderOptions {
   std::string mode = "azs";
   int screenWidth = 1280;
   std::string layer;
+  bool view = false;
+  int left = 0;
 };
 
 // The moving layers after loading the file into a fresh window in the given site mode and then
 // choosing the zoom. The draw of the load hands on only its geometry, and the draw of the zoom
 // change recomputes all of it unless the file has no segments, when both keep the geometry a
-// new window starts with: so one draw at the final zoom gives the same pictures.
+// new window starts with: so one draw at the final zoom gives the same pictures. With --view,
+// only the columns the visible plot shows with the layers panned by --left, held within their
+// range as the window holds them.
 TBitmap RenderLayers(const DiagramFile& file, const RenderOptions& options) {
   const SiteModeDecision site = DecideSiteMode(file.SiteType, file.SegmentCount, options.mode == "nb");
   const PlotState state =
       FirstLoadState(file.SegmentCount, site.DepotMode, site.GroupSize, options.zoom, options.screenWidth);
-  PlotLayers layers = RenderPlot(file, state, PlotGeometry{});
+  const PlotLayers layers =
+      RenderPlot(std::make_shared<const SegmentArrays>(file), state, PlotGeometry{});
+  ColumnRange columns{0, layers.Width};
+  if (options.view) {
+    const PanRange range{0, layers.Width, state.PlotWidth > 0 ? state.PlotWidth : layers.Width};
+    columns = {-range.LeftAt(options.left), std::min(range.VisibleWidth, layers.Width)};
+  }
   for (const CurveTraits& curve : Curves)
-    if (options.layer == curve.Name) return std::move(layers.Curves[IndexOf(curve.Id)]);
-  if (options.layer.empty())
-    for (const TBitmap& picture : layers.Curves) DrawTransparent(layers.Grid, 0, 0, picture);
-  return std::move(layers.Grid);
+    if (options.layer == curve.Name) return layers.Curves[IndexOf(curve.Id)]->Columns(columns.First, columns.Count);
+  TBitmap picture = layers.Grid->Columns(columns.First, columns.Count);
+  if (options.layer.empty()) {
+    for (const auto& curve : layers.Curves)
+      DrawTransparent(picture, 0, 0, curve->Columns(columns.First, columns.Count), curve->BottomLeftColor());
+  }
+  return picture;
 }
 
 // The values of --layer: the grid and every curve by name.
@@ -69,6 +85,14 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
       ->capture_default_str();
   command->add_option("--layer", options->layer, "Write one layer alone, fill included: grid, code, air or fuel")
       ->check(CLI::IsMember(LayerNames()));
+  CLI::Option* view = command->add_flag("--view", options->view,
+                    "Write only the visible plot, as wide as the window shows it, instead of the whole layers");
+  command->add_option("--left", options->left,
+                      "With --view: the layers' first column shown, as the pan scroll bar's position; held "
+                      "between 0 and the layers' width less the visible plot's")
+      ->check(CLI::NonNegativeNumber)
+      ->needs(view)
+      ->capture_default_str();
   command->callback([options, &exitStatus] {
     DiagramFileReader reader(options->input);
     if (!reader.Ok()) {

@@ -107,7 +107,7 @@ public:
 protected:
   void Apply(TChange change) override {
     if (change == TChange::Picture)
-      view_.SetPicture(model_.HasPicture() ? &model_.Picture() : nullptr, model_.Transparent());
+      view_.SetSource(model_.HasPicture() ? model_.Source() : nullptr, model_.Transparent());
   }
 };
 

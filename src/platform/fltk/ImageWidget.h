@@ -1,32 +1,59 @@
 #pragma once
 
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
 
-#include "platform/graphics/Bitmap.h"
+#include "platform/fltk/LayerComposite.h"
+#include "platform/graphics/PictureSource.h"
 
 namespace platform::fltk {
 
 using platform::graphics::TBitmap;
 using platform::graphics::TColor;
+using platform::graphics::TPictureSource;
 
 // One picture layer. It draws nothing itself: the group it lies in composites all its image
 // children at once (PaintImageLayers), so that transparent layers show the ones below. It
-// takes no mouse event, so the form passes them to the model.
+// renders only the columns it shows, in tiles of which it keeps the few used last. It takes no
+// mouse event, so the form passes them to the model.
 class ImageWidget : public Fl_Widget {
 public:
   ImageWidget(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box(FL_NO_BOX); }
 
-  void SetPicture(const TBitmap* picture, bool transparent);
-  const TBitmap* Picture() const { return picture_; }
-  bool Transparent() const { return transparent_; }
+  void SetSource(std::shared_ptr<const TPictureSource> source, bool transparent);
+  bool HasSource() const { return source_ != nullptr; }
+
+  // Appends the pieces that show columns [first, first + count) of the widget, window
+  // coordinates, rendering the tiles that are not kept yet.
+  void AddPieces(int first, int count, std::vector<ImageLayer>& pieces);
+
+  static constexpr int TileWidth = 128;
+  // About one and a half of the widest plots; a paint that needs more keeps them all until the
+  // next paint.
+  static constexpr std::size_t KeptTiles = 16;
 
 protected:
   void draw() override {}
 
 private:
-  const TBitmap* picture_ = nullptr;
+  struct Tile {
+    int first = 0;
+    TBitmap picture;
+    std::uint64_t lastUse = 0;
+  };
+  // The tile from column first; tiles used since paintStart are never dropped.
+  const Tile& TileAt(int first, std::uint64_t paintStart);
+
+  std::shared_ptr<const TPictureSource> source_;
   bool transparent_ = false;
+  TColor key_ = platform::graphics::clWhite;
+  std::list<Tile> tiles_;  // a list, so that a piece's picture stays put while others come and go
+  std::uint64_t uses_ = 0;
 };
 
 bool HasImageChildren(const Fl_Group& group);

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/graphics/Compose.h"
+#include "platform/graphics/Color.h"
 
 namespace platform::fltk {
 
 using platform::graphics::BlueOf;
 using platform::graphics::GreenOf;
 using platform::graphics::RedOf;
-using platform::graphics::TransparentColorOf;
 
 namespace {
 
@@ -28,7 +27,7 @@ void PaintLayer(const ImageLayer& layer, std::vector<unsigned char>& out, int x,
   const int fromY = std::max(y, layer.top);
   const int toY = std::min(y + h, layer.top + shownHeight);
   if (fromX >= toX || fromY >= toY) return;
-  const TColor key = TransparentColorOf(picture);
+  const TColor key = layer.key;
   for (int row = fromY; row < toY; ++row) {
     const TColor* source = picture.Row(row - layer.top);
     unsigned char* target = out.data() + (std::size_t(row - y) * std::size_t(w) + std::size_t(fromX - x)) * 3;

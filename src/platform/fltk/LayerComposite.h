@@ -9,16 +9,17 @@ namespace platform::fltk {
 using platform::graphics::TBitmap;
 using platform::graphics::TColor;
 
-// One image layer as the compositor sees it: its picture drawn 1:1 at the control's top-left,
-// clipped to the control's bounds, which are in the parent's client coordinates.
+// A piece of an image layer as the compositor sees it: a picture drawn 1:1 at (left, top),
+// clipped to width and height, all in the parent's client coordinates.
 struct ImageLayer {
   const TBitmap* picture = nullptr;
   int left = 0;
   int top = 0;
   int width = 0;
   int height = 0;
-  // Pixels of the picture's bottom-left colour let the layers below show through.
+  // Pixels of the key colour (the whole layer's bottom-left colour) let the layers below show.
   bool transparent = false;
+  TColor key = platform::graphics::clWhite;
 };
 
 // Paints `layers` bottom to top over `background` and returns the rectangle (x, y, w, h) of

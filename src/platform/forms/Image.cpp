@@ -1,24 +1,30 @@
 #include "platform/forms/Image.h"
 
-#include "platform/graphics/Compose.h"
-
 namespace platform::forms {
 
-using platform::graphics::TransparentColorOf;
+using platform::graphics::TBitmapSource;
 
 TImage::TImage(TComponent* owner) : TControl(owner) {}
 
-void TImage::SetPicture(const TBitmap& picture) {
-  picture_ = picture;
+const TBitmap& TImage::Picture() const {
+  static const TBitmap none;
+  if (!source_) return none;
+  if (const auto* bitmap = dynamic_cast<const TBitmapSource*>(source_.get())) return bitmap->Bitmap();
+  if (!whole_) whole_ = std::make_shared<const TBitmap>(source_->Columns(0, source_->Width()));
+  return *whole_;
+}
+
+void TImage::SetPicture(const TBitmap& picture) { SetSource(std::make_shared<TBitmapSource>(picture)); }
+
+void TImage::SetPicture(TBitmap&& picture) { SetSource(std::make_shared<TBitmapSource>(std::move(picture))); }
+
+void TImage::SetSource(std::shared_ptr<const TPictureSource> source) {
+  source_ = std::move(source);
+  whole_.reset();
   Changed(TChange::Picture);
 }
 
-void TImage::SetPicture(TBitmap&& picture) {
-  picture_ = std::move(picture);
-  Changed(TChange::Picture);
-}
-
-void TImage::ClearPicture() { SetPicture(TBitmap()); }
+void TImage::ClearPicture() { SetSource(nullptr); }
 
 void TImage::SetTransparent(bool transparent) {
   if (transparent != transparent_) {
@@ -28,11 +34,12 @@ void TImage::SetTransparent(bool transparent) {
 }
 
 std::optional<TColor> TImage::PixelShown(int x, int y) const {
-  if (x < 0 || y < 0 || x >= Width() || y >= Height() || !picture_.Contains(x, y)) {
+  if (!source_ || x < 0 || y < 0 || x >= Width() || y >= Height() || x >= source_->Width() ||
+      y >= source_->Height()) {
     return std::nullopt;
   }
-  const TColor color = picture_.Pixel(x, y);
-  if (transparent_ && color == TransparentColorOf(picture_)) {
+  const TColor color = Picture().Pixel(x, y);
+  if (transparent_ && color == source_->BottomLeftColor()) {
     return std::nullopt;
   }
   return color;

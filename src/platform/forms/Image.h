@@ -1,26 +1,35 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/forms/Control.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/PictureSource.h"
 
 namespace platform::forms {
 
 using platform::graphics::TBitmap;
+using platform::graphics::TPictureSource;
 
-// Shows a copy of a bitmap at natural size from its own top-left corner, clipped to its bounds.
-// When Transparent, every pixel of the picture's bottom-left colour lets what lies below show.
+// Shows a picture at natural size from its own top-left corner, clipped to its bounds. The
+// picture is a source that renders any run of its columns, so a display asks only for what it
+// shows. When Transparent, every pixel of the picture's bottom-left colour lets what lies below
+// show.
 class TImage : public TControl {
 public:
   explicit TImage(TComponent* owner);
 
-  const TBitmap& Picture() const { return picture_; }
+  // The whole picture as one bitmap, rendered on first use after a change: for reading pixels
+  // without a display. A display renders only the columns it shows, through Source().
+  const TBitmap& Picture() const;
+  const std::shared_ptr<const TPictureSource>& Source() const { return source_; }
   // The image keeps its own copy.
   void SetPicture(const TBitmap& picture);
   void SetPicture(TBitmap&& picture);
+  void SetSource(std::shared_ptr<const TPictureSource> source);
   void ClearPicture();
-  bool HasPicture() const { return picture_.Width() > 0 && picture_.Height() > 0; }
+  bool HasPicture() const { return source_ && source_->Width() > 0 && source_->Height() > 0; }
 
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool transparent);
@@ -30,7 +39,8 @@ public:
   std::optional<TColor> PixelShown(int x, int y) const;
 
 private:
-  TBitmap picture_;
+  std::shared_ptr<const TPictureSource> source_;
+  mutable std::shared_ptr<const TBitmap> whole_;  // Picture() of a source that is no bitmap
   bool transparent_ = false;
 };
 

@@ -43,8 +43,11 @@ void DrawOpaque(TBitmap& target, int left, int top, const TBitmap& picture) {
 }
 
 void DrawTransparent(TBitmap& target, int left, int top, const TBitmap& picture) {
+  DrawTransparent(target, left, top, picture, TransparentColorOf(picture));
+}
+
+void DrawTransparent(TBitmap& target, int left, int top, const TBitmap& picture, TColor key) {
   const Overlap o = OverlapOf(target, left, top, picture);
-  const TColor key = TransparentColorOf(picture);
   for (int row = 0; row < o.Height; ++row) {
     const TColor* from = picture.Row(o.FromY + row) + o.FromX;
     TColor* to = target.Row(o.ToY + row) + o.ToX;

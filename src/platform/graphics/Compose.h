@@ -10,8 +10,9 @@ TColor TransparentColorOf(const TBitmap& picture);
 // Copies picture onto target with its top-left corner at (left, top), clipped to target.
 void DrawOpaque(TBitmap& target, int left, int top, const TBitmap& picture);
 
-// Like DrawOpaque, but every pixel of the picture's transparent colour leaves the target's
-// pixel as it was, so the layers below show through.
+// Like DrawOpaque, but every pixel of the colour key (by default the picture's transparent
+// colour) leaves the target's pixel as it was, so the layers below show through.
+void DrawTransparent(TBitmap& target, int left, int top, const TBitmap& picture, TColor key);
 void DrawTransparent(TBitmap& target, int left, int top, const TBitmap& picture);
 
 }  // namespace platform::graphics
