@@ -40,6 +40,7 @@ TMForm::TMForm()
       plot_{},
       dragging_(false),
       dragX_(0),
+      pointerX_(),
       homeLeft_(0),
       fileShown_(false),
       readouts_() {

@@ -186,6 +186,8 @@ private:
   PanRange PanRangeNow() const;
   // Puts the moving layers at left, held within their range, with the scroll bar in step.
   void PanTo(int left);
+  // The cursor mark and read-out for column x of the visible plot.
+  void ShowCursor(int x);
   // The controls that show one curve: its layer and its value in the cursor read-out.
   struct CurveControls {
     TImage* Layer;
@@ -218,6 +220,7 @@ private:
   PlotGeometry plot_;
   bool dragging_;
   int dragX_;
+  std::optional<int> pointerX_;  // over the plot, in the visible plot's columns
   int homeLeft_;
   // The windows show a file's contents, that of the current file: false before the first load
   // and after a failed one.

@@ -19,6 +19,7 @@ void TMForm::ZoomChange(TObject*) {
   zoom_ = zoom;
   RedrawLayers();
   PanTo(ZoomedLeft(before, plot_, zoom_, PanRangeNow(), imBlank->Width() / 2));
+  if (pointerX_) ShowCursor(*pointerX_);
 }
 
 PanRange TMForm::PanRangeNow() const { return {homeLeft_, imCode->Width(), imBlank->Width()}; }
@@ -32,7 +33,11 @@ void TMForm::PanTo(int left) {
   pShift->SetVisible(range.Pans());
 }
 
-void TMForm::sbShiftChange(TObject*) { MoveLayers(PanRangeNow().LeftAt(sbShift->Position())); }
+// A pointer resting on the plot now points at another segment.
+void TMForm::sbShiftChange(TObject*) {
+  MoveLayers(PanRangeNow().LeftAt(sbShift->Position()));
+  if (pointerX_) ShowCursor(*pointerX_);
+}
 
 void TMForm::MDown(TObject*, TMouseButton, TShiftState, int x, int) {
   if (!PanRangeNow().Pans()) return;
@@ -57,6 +62,11 @@ void TMForm::ImgMouseMove(TObject*, TShiftState, int x, int) {
     return;
   }
 
+  pointerX_ = x;
+  ShowCursor(x);
+}
+
+void TMForm::ShowCursor(int x) {
   const std::optional<int> segment = CursorSegment({.X = x,
                                                     .HomeLeft = homeLeft_,
                                                     .CodeLeft = imCode->Left(),
@@ -74,7 +84,10 @@ void TMForm::ImgMouseMove(TObject*, TShiftState, int x, int) {
   }
 }
 
-void TMForm::ImgMouseLeave(TObject*) { pMark->SetVisible(false); }
+void TMForm::ImgMouseLeave(TObject*) {
+  pointerX_.reset();
+  pMark->SetVisible(false);
+}
 
 // The visibility buttons are tagged with the curves in drawing order.
 void TMForm::GrafShow(TObject* sender) {

@@ -17,6 +17,9 @@ void TMForm::FitPlotWidth() {
   SetLeft(fit.WindowLeft);
   pGraf->SetWidth(fit.PanelWidth);
   pDat->SetWidth(pDat->Width() + fit.PanelWidthChange);
+  // The pan scroll bar spans the plot, however wide.
+  pShift->SetWidth(pShift->Width() + fit.PanelWidthChange);
+  sbShift->SetWidth(sbShift->Width() + fit.PanelWidthChange);
   plotWidth_ = fit.PlotWidth;
 }
 

@@ -140,6 +140,8 @@ TEST_F(AppTest, WidthAdaptsToTheSegmentCountAndRedocksTheCommentWindow) {
   EXPECT_EQ(MForm->PlotWidth(), 800);
   EXPECT_EQ(MForm->pGraf->Width(), 804);
   EXPECT_EQ(MForm->pDat->Width(), 814);
+  EXPECT_EQ(MForm->pShift->Width(), 814);
+  EXPECT_EQ(MForm->sbShift->Width(), 806);
   EXPECT_EQ(MForm->imBlank->Width(), 800);
   EXPECT_EQ(MForm->Width(), 820);
   EXPECT_EQ(MForm->Left(), 460);
@@ -162,6 +164,7 @@ TEST_F(AppTest, WidthAdaptsToTheSegmentCountAndRedocksTheCommentWindow) {
   EXPECT_EQ(MForm->PlotWidth(), 697);
   EXPECT_EQ(MForm->pGraf->Width(), 701);
   EXPECT_EQ(MForm->pDat->Width(), 711);
+  EXPECT_EQ(MForm->sbShift->Width(), 703);
   EXPECT_EQ(MForm->Width(), 717);
   // Room on neither side: over the diagram window, whole on the screen.
   EXPECT_EQ(CForm->Left(), 1280 - 367);

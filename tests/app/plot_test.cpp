@@ -224,6 +224,25 @@ TEST_F(CursorTest, WiderLayersCountTheirOffsetAndTheBlankLayersPlace) {
   Check({{783, 256}, {784, 0}});
 }
 
+// A pan under a resting pointer reads out the segment now under it; a pointer that has left the
+// plot reads out nothing.
+TEST_F(CursorTest, PanningUnderARestingPointerReadsTheNewSegment) {
+  LoadKnown(true);
+  MForm->sbShift->UserSetPosition(0);
+  Move(100);  // column 84: segment 8
+  ASSERT_EQ(MForm->stSeg->Caption(), "8");
+  MForm->UserMouseWheel(-1, 100, 100);  // 100 pixels on: column 184
+  EXPECT_EQ(MForm->stSeg->Caption(), "16");
+  EXPECT_EQ(MForm->stSVal->Caption(), "15");
+  EXPECT_EQ(MForm->pMark->Left(), MForm->HomeLeft() + 100);
+  ChooseZoom(1);  // zoom 2: six pixels a segment under the same pointer
+  EXPECT_EQ(MForm->stSeg->Caption(), std::to_string((100 + 2 - Left() - 16) / 6 + 1));
+  MForm->UserMouseLeave();
+  MForm->stSeg->SetCaption("-");
+  MForm->sbShift->UserSetPosition(0);
+  EXPECT_EQ(MForm->stSeg->Caption(), "-");
+}
+
 TEST_F(CursorTest, MarkFollowsThePointerOverSegmentsOnlyAndRedrawsNoLayer) {
   LoadKnown(false);
   std::vector<const platform::graphics::TColor*> pictures;
