@@ -13,7 +13,7 @@ namespace dgr {
 
 // Largest segment count a diagram file may announce; larger (or negative) counts are refused
 // so that no file can make the program allocate without bound.
-constexpr std::int32_t MaxSegments = 16384;
+constexpr std::int32_t MaxSegments = 1048576;
 
 // Most bytes of a comment area that are read: a longer area (no real comment is) is shown cut,
 // so that no file can make the program hold more than this of it. Reading stops earlier at the

@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"Folder", Failure::Folder, "Файл не показан: это папка, а не файл.\nb.dgr"},
                       FailureCase{"Held", Failure::Held, "Файл не показан: файл занят другой программой.\nb.dgr"},
                       FailureCase{"CountTooLarge", Failure::CountTooLarge,
-                                  "Файл не показан: число сегментов 16385 вне пределов 0–16384.\nb.dgr"},
+                                  "Файл не показан: число сегментов 1048577 вне пределов 0–1048576.\nb.dgr"},
                       FailureCase{"CountNegative", Failure::CountNegative,
-                                  "Файл не показан: число сегментов -5 вне пределов 0–16384.\nb.dgr"},
+                                  "Файл не показан: число сегментов -5 вне пределов 0–1048576.\nb.dgr"},
                       FailureCase{"NotAFile", Failure::NotAFile, "Файл не показан: файл не удаётся прочитать.\nb.dgr"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -314,6 +314,22 @@ TEST_F(CursorTest, MovesBeforeAnyFileAndOverAnEmptyFileChangeNothing) {
   EXPECT_EQ(MForm->stSeg->Caption(), "");
 }
 
+// The largest count a file may hold: the far end of the scroll bar at zoom 4 shows the last
+// segment, and the read-out names it.
+TEST_F(PlotTest, TheLargestCountPansToItsLastSegment) {
+  Load(dgr::MaxSegments);
+  ChooseZoom(2);
+  EXPECT_EQ(MForm->imGrid->Width(), 4 * dgr::MaxSegments + 32);
+  EXPECT_TRUE(MForm->pShift->Visible());
+  MForm->sbShift->UserSetPosition(MForm->sbShift->Max());
+  EXPECT_EQ(Left(), 2 - (4 * dgr::MaxSegments + 32 - 697));
+  MForm->imBlank->MouseMove(679, 100);
+  EXPECT_EQ(MForm->stSeg->Caption(), std::to_string(dgr::MaxSegments));
+  EXPECT_EQ(MForm->stSVal->Caption(), std::to_string(MForm->Arrays().CodeData.back()));
+  MForm->imBlank->MouseMove(681, 100);
+  EXPECT_FALSE(MForm->pMark->Visible());
+}
+
 TEST_F(PlotTest, KeysAndWheelActThroughTheControls) {
   Load(512);
   int key = VK_ADD;

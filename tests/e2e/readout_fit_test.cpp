@@ -51,7 +51,7 @@ struct Case {
 };
 
 const std::vector<Case> Cases = {
-    {"largest count, tags FF, largest float", Widest(dgr::MaxSegments, 65535, 0xFF, std::numeric_limits<float>::lowest()), "16384"},
+    {"largest count, tags FF, largest float", Widest(dgr::MaxSegments, 65535, 0xFF, std::numeric_limits<float>::lowest()), "1048576"},
     {"no segments, tags DD, widest fixed float", Widest(0, 65535, 0xDD, -999999.9f), "1"},
     {"seven-digit count, tags 0D, not a number", Widest(1048576, 0, 0x0D, std::nanf("")), "1048576"},
 };

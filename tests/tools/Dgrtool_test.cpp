@@ -198,7 +198,7 @@ TEST(DgrtoolGen, SetRefusesUnknownFieldsAndValuesOutOfTheirType) {
 
 TEST(DgrtoolGen, RefusesOptionsOutOfRange) {
   ScratchFolder folder;
-  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{{"--segments", "16385"},
+  for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{{"--segments", "1048577"},
                                                                                        {"--segments", "-1"},
                                                                                        {"--header-length", "51"},
                                                                                        {"--header-length", "52", "--site-type", "16"},

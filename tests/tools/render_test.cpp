@@ -181,9 +181,9 @@ TEST_F(RenderTest, UnreadableFilesAreReportedLikeInfo) {
   SyntheticDiagramOptions options;
   options.SegmentCount = 4;
   std::vector<std::uint8_t> bytes = EncodeDiagramFile(MakeSyntheticDiagram(options));
-  bytes[4] = 0x01;
-  bytes[5] = 0x40;  // 16385
-  bytes[6] = 0x00;
+  bytes[4] = 0x01;  // 1048577
+  bytes[5] = 0x00;
+  bytes[6] = 0x10;
   bytes[7] = 0x00;
   const std::string tooMany = (dir / "toomany.dgr").string();
   std::ofstream(tooMany, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -32,6 +32,12 @@ CursorInput Fit(int x, int codeLeft = 2) { return {x, 2, codeLeft, Fitting, 1, 2
 constexpr PlotGeometry Wide{20, 1, 1, 16, 1040};
 CursorInput Panned(int x, int codeLeft) { return {x, 2, codeLeft, Wide, 4, 256}; }
 
+// The largest count at zoom 4 in the 697-pixel plot: layers 4194336 wide, far end at Left
+// 2 - (4194336 - 697); the last segment covers plot pixels 4194300 to 4194303.
+constexpr int Largest = 1048576;
+constexpr PlotGeometry LargestZoom4{20, 1, 1, 16, 16 + 4 * Largest};
+CursorInput AtLargest(int x, int codeLeft) { return {x, 2, codeLeft, LargestZoom4, 4, Largest}; }
+
 INSTANTIATE_TEST_SUITE_P(
     Pointer, CursorTest,
     testing::Values(
@@ -55,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"pannedFar", Panned(0, -211), 49},
         CursorCase{"lastSegment", Panned(1039, 2), 255},
         CursorCase{"pastTheLast", Panned(1040, 2), std::nullopt},
-        CursorCase{"noSegments", {100, 2, 2, Wide, 4, 0}, std::nullopt}),
+        CursorCase{"noSegments", {100, 2, 2, Wide, 4, 0}, std::nullopt},
+        CursorCase{"largestFirst", AtLargest(14, 2), 0},
+        CursorCase{"largestLast", AtLargest(679, -4193637), Largest - 1},
+        CursorCase{"largestLastColumn", AtLargest(680, -4193637), Largest - 1},
+        CursorCase{"largestPastTheLast", AtLargest(681, -4193637), std::nullopt}),
     [](const testing::TestParamInfo<CursorCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "WholeLayer.h"
+#include "diagram_file/DiagramFile.h"
 #include "view/Columns.h"
 
 namespace {
@@ -90,6 +91,31 @@ TEST(ColumnRanges, AreCropsOfTheWholeLayerForManyPlots) {
       }
     }
   }
+}
+
+// At the largest count a file may hold, zoomed 4 times, any run near the ends or the middle is
+// rendered from its own segments alone and agrees with the runs around it.
+TEST(ColumnRanges, AgreeAtTheLargestCount) {
+  const int segments = dgr::MaxSegments;
+  const auto arrays = std::make_shared<const dgr::SegmentArrays>(Arrays(segments));
+  const dgr::PlotLayers layers = dgr::RenderPlot(arrays, {segments, 4, 697, true, 16, 312}, PlotGeometry{});
+  ASSERT_EQ(layers.Width, 4 * segments + 32);
+  const PlotGeometry& g = layers.Geometry;
+  ASSERT_EQ(g.PlotRight, 16 + 4 * segments);
+  std::vector<std::pair<std::string, const dgr::TPictureSource*>> sources = {{"grid", layers.Grid.get()}};
+  for (const dgr::CurveTraits& curve : dgr::Curves)
+    sources.emplace_back(curve.Name, layers.Curves[dgr::IndexOf(curve.Id)].get());
+  for (const auto& [name, source] : sources) {
+    for (const int first : {0, layers.Width / 2 - 150, g.PlotRight - 290, layers.Width - 300}) {
+      const TBitmap around = source->Columns(first, 300);
+      for (const ColumnRange inside : {ColumnRange{100, 100}, ColumnRange{0, 37}, ColumnRange{263, 37}})
+        ExpectCrop(around, source->Columns(first + inside.First, inside.Count), inside, name + " at " + std::to_string(first));
+    }
+  }
+  // The last code stroke ends at the plot's right edge.
+  const TBitmap end = layers.Curves[dgr::IndexOf(Curve::Code)]->Columns(g.PlotRight - 4, 4);
+  const int row = 312 - g.BottomMargin - arrays->CodeData.back() * g.YScale;
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(end.Pixel(x, row), clBlue) << x;
 }
 
 // Runs reaching past either end are clipped to the layer; runs outside it are empty.

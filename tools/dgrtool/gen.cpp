@@ -2,6 +2,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "Commands.h"
 #include "HeaderFields.h"
 #include "Report.h"
@@ -20,7 +22,7 @@ void AddGenCommand(CLI::App& app, int& exitStatus) {
   };
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand("gen", "Write a synthetic diagram file: water, fuel and air over the segments, the same for the same options");
-  command->add_option("--segments", options->diagram.SegmentCount, "Segment count, 0 to 16384")->capture_default_str();
+  command->add_option("--segments", options->diagram.SegmentCount, fmt::format("Segment count, 0 to {}", MaxSegments))->capture_default_str();
   command->add_option("--header-length", options->diagram.HeaderLength,
                       "Header length: 52 (no date), 62 (date, sensor, site type), 64 (and correction) or more")
       ->capture_default_str();
