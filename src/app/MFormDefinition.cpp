@@ -260,11 +260,12 @@ void TMForm::DefineControls() {
   sbComent->SetGroupIndex(1);
   sbComent->SetAllowAllUp(true);
   cbZoom = Place<TComboBox>(this, Panel4, "cbZoom", 174, 3, 53, 24);
-  ShowHintText(cbZoom, "Масштаб");
+  ShowHintText(cbZoom, "Масштаб; \"всё\": весь файл в окне");
   cbZoom->SetStyle(csDropDownList);
   SetFont(cbZoom, 13, true);
   cbZoom->SetItemHeight(16);
-  cbZoom->SetItems({"х1", "х2", "х4"});
+  // The items in the order of ZoomFactor; the last shows the whole file.
+  cbZoom->SetItems({"х1", "х2", "х4", "всё"});
   cbZoom->SetItemIndex(0);
 
   Panel8 = GroupPanel(this, Panel2, "Panel8", 336, 1, 77, 31);

@@ -19,7 +19,7 @@ using platform::forms::ssCtrl;
 
 void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
   const auto choose = [this](int step) {
-    const int item = std::clamp(cbZoom->ItemIndex() + step, 0, int(cbZoom->Items().size()) - 1);
+    const int item = ZoomItemAfter(cbZoom->ItemIndex(), step);
     if (item != cbZoom->ItemIndex()) cbZoom->UserSelect(item);
   };
   switch (key) {

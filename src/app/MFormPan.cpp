@@ -15,10 +15,11 @@ using enum platform::forms::TCursor;
 void TMForm::ZoomChange(TObject*) {
   const int zoom = ZoomFactor(cbZoom->ItemIndex());
   if (zoom == zoom_) return;
-  const PanView before{plot_, zoom_, imCode->Left()};
+  const SegmentScale before = ScaleOf(plot_, zoom_, segmentCount_);
+  const int leftBefore = imCode->Left();
   zoom_ = zoom;
   RedrawLayers();
-  PanTo(ZoomedLeft(before, plot_, zoom_, PanRangeNow(), imBlank->Width() / 2));
+  PanTo(ZoomedLeft(before, leftBefore, ScaleOf(plot_, zoom_, segmentCount_), PanRangeNow(), imBlank->Width() / 2));
   if (pointerX_) ShowCursor(*pointerX_);
 }
 

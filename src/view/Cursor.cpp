@@ -1,15 +1,17 @@
 #include "view/Cursor.h"
 
+#include "view/SegmentScale.h"
+
 namespace dgr {
 
 std::optional<int> CursorSegment(const CursorInput& input) {
-  const int segmentWidth = input.Geometry.Stretch * input.Zoom;
-  if (segmentWidth <= 0) return std::nullopt;
-  const int column = input.X + input.HomeLeft - input.CodeLeft - input.Geometry.LeftMargin;
-  if (column < 0) return std::nullopt;
-  const int index = column / segmentWidth;
+  if (input.SegmentCount <= 0 || input.Geometry.Stretch <= 0) return std::nullopt;
+  const SegmentScale scale = ScaleOf(input.Geometry, input.Zoom, input.SegmentCount);
+  const std::int64_t column = std::int64_t(input.X) + input.HomeLeft - input.CodeLeft;
+  if (column < input.Geometry.LeftMargin) return std::nullopt;
+  const std::int64_t index = scale.SegmentAt(column);
   if (index >= input.SegmentCount) return std::nullopt;
-  return index;
+  return int(index);
 }
 
 }  // namespace dgr

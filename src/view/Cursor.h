@@ -17,6 +17,7 @@ struct CursorInput {
 
 // The segment under the pointer, counted from 0, or nothing when no segment is drawn there: the
 // pointer's column in the layers, floor-divided by the segment width, within [0, SegmentCount).
+// In a squeezed overview, the first segment of the column.
 std::optional<int> CursorSegment(const CursorInput& input);
 
 }  // namespace dgr

@@ -1,6 +1,9 @@
 #include "view/Grid.h"
 
+#include "view/SegmentScale.h"
+
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,70 +37,91 @@ int LabelStride(int lineStep, int widest) {
   return int(std::max<long long>(1, (widest + LabelGap + pitch - 1) / pitch));
 }
 
+// Segments from one segment line to the next: 8, or in an overview the least 8 x 2^j that
+// keeps the lines 8 pixels apart.
+std::int64_t LineSegments(const SegmentScale& scale, int segmentCount) {
+  std::int64_t segments = 8;
+  while (scale.Squeezed() && scale.ColumnsFor(segments) < 8 && segments < segmentCount) segments *= 2;
+  return segments;
+}
+
 void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry& g) {
   const int n = input.SegmentCount;
-  const int zoom = input.Zoom;
   const int zeroY = input.LayerHeight - g.BottomMargin;
   const int labelY = zeroY + LabelDrop;
   const ColumnRange range = canvas.Columns();
+  const SegmentScale scale = ScaleOf(g, input.Zoom, n);
   canvas.Pen().Color = GridLineColor;
 
   canvas.Pen().Style = psSolid;
   canvas.MoveTo(g.LeftMargin, zeroY);
   canvas.LineTo(g.PlotRight, zeroY);
 
-  // Segment lines every 8 segments from the right end, line k at PlotRight - k * step, with the
-  // segment number below (every second line and the leftmost) and the scale above on two
-  // alternating rows. Only the lines whose line or labels reach the columns are drawn, in the
-  // same order as for the whole layer.
+  // Segment lines from the right end, line k at segment n - k * lineSegments, with the segment
+  // number below (every second line and the leftmost) and the scale above on two alternating
+  // rows. Only the lines whose line or labels reach the columns are drawn, in the same order as
+  // for the whole layer.
   canvas.Pen().Style = psDot;
-  const int step = g.Stretch * 8 * zoom;
+  const std::int64_t lineSegments = LineSegments(scale, n);
+  const int step = int(scale.ColumnsFor(lineSegments));  // the least distance between two lines
   const int topStep = input.DepotMode ? 250 : 125;
-  const int lastLine = (g.PlotRight - g.LeftMargin) / step;
-  const int widestTop = WidestNumber(canvas, 1LL * topStep * lastLine);
+  const std::int64_t topPerLine = topStep * lineSegments / 8;
+  const int lastLine = int(n / lineSegments);
+  const int widestTop = WidestNumber(canvas, topPerLine * lastLine);
   const int widestBottom = WidestNumber(canvas, n);
   const int topStride = LabelStride(step, widestTop);
   const int bottomStride = LabelStride(step, widestBottom);
   const int reach = std::max(widestTop, widestBottom) / 2 + 1;
-  const auto lineX = [&](int k) { return g.PlotRight - k * step; };
+  const auto segmentOf = [&](int k) { return n - k * lineSegments; };
+  const auto lineX = [&](int k) { return int(scale.ColumnOf(segmentOf(k))); };
   const auto textLeft = [&canvas](int x, const std::string& text) { return x - canvas.TextExtent(text).cx / 2; };
   // The leftmost line's number stands unless it would crowd the nearest number to its right.
   const auto bottomLabelled = [&](int k) {
     if (k % 2 == 0 && (k / 2) % bottomStride == 0) return true;
     if (k != lastLine) return false;
     const int right = (k - 1) / 2 / bottomStride * bottomStride * 2;
-    const std::string text = std::to_string(n - 8 * k);
-    const std::string rightText = std::to_string(n - 8 * right);
+    const std::string text = std::to_string(segmentOf(k));
+    const std::string rightText = std::to_string(segmentOf(right));
     return textLeft(lineX(k), text) + canvas.TextExtent(text).cx + LabelGap <= textLeft(lineX(right), rightText);
   };
-  const int firstLine = std::max(0, (g.PlotRight - (range.First + range.Count) - reach) / step);
-  const int endLine = std::min(lastLine, (g.PlotRight - range.First + reach) / step);
+  const std::int64_t lowSegment = scale.SegmentAt(range.First - reach);
+  const std::int64_t highSegment = scale.SegmentAt(std::int64_t(range.First) + range.Count + reach) + 1;
+  const int firstLine = int(std::clamp<std::int64_t>((n - highSegment) / lineSegments, 0, lastLine + 1));
+  const int endLine = int(std::clamp<std::int64_t>((n - lowSegment) / lineSegments + 1, -1, lastLine));
   for (int k = firstLine; k <= endLine; ++k) {
     const int x = lineX(k);
     canvas.MoveTo(x, labelY);
     canvas.LineTo(x, LineTop);
     if (bottomLabelled(k)) {
-      const std::string bottom = std::to_string(n - 8 * k);
+      const std::string bottom = std::to_string(segmentOf(k));
       canvas.TextOut(textLeft(x, bottom), labelY, bottom);
     }
     if ((k / 2) % topStride == 0) {
-      const std::string top = std::to_string(topStep * k);
+      const std::string top = std::to_string(topPerLine * k);
       canvas.TextOut(textLeft(x, top), k % 2 == 0 ? 0 : canvas.TextExtent(top).cy - 2, top);
     }
   }
 
-  // Group lines and the left border run through the labels. Zoom is no factor of their step.
+  // Group lines and the left border run through the labels. Zoom is no factor of their step;
+  // an overview draws them at their groups while they stay 4 pixels apart.
   canvas.Pen().Style = psDash;
-  const int groupStep = g.Stretch * input.GroupSize;
-  if (groupStep > 0) {
-    const int firstGroup = std::max(0, (g.PlotRight - (range.First + range.Count)) / groupStep);
-    for (int x = g.PlotRight - firstGroup * groupStep; x > g.LeftMargin && x >= range.First; x -= groupStep) {
-      canvas.MoveTo(x, labelY);
-      canvas.LineTo(x, LineTop);
+  const auto groupLine = [&](int x) {
+    canvas.MoveTo(x, labelY);
+    canvas.LineTo(x, LineTop);
+  };
+  if (scale.Squeezed()) {
+    if (scale.ColumnsFor(input.GroupSize) >= 4) {
+      for (std::int64_t segment = n; scale.ColumnOf(segment) > g.LeftMargin; segment -= input.GroupSize) {
+        const std::int64_t x = scale.ColumnOf(segment);
+        if (x < range.First) break;
+        if (x < std::int64_t(range.First) + range.Count) groupLine(int(x));
+      }
     }
+  } else if (const int groupStep = g.Stretch * input.GroupSize; groupStep > 0) {
+    const int firstGroup = std::max(0, (g.PlotRight - (range.First + range.Count)) / groupStep);
+    for (int x = g.PlotRight - firstGroup * groupStep; x > g.LeftMargin && x >= range.First; x -= groupStep) groupLine(x);
   }
-  canvas.MoveTo(g.LeftMargin, labelY);
-  canvas.LineTo(g.LeftMargin, LineTop);
+  groupLine(g.LeftMargin);
 
   // Level lines cross everything drawn before.
   canvas.Pen().Style = psDot;
@@ -116,8 +140,15 @@ int ZoomOneStretch(int segmentCount, int plotWidth) {
   return segmentCount > 0 && segmentCount < plotWidth ? plotWidth / segmentCount : 1;
 }
 
+bool Squeezed(int segmentCount, int zoom, int plotWidth) {
+  return zoom == OverviewZoom && plotWidth > 32 &&
+         1LL * segmentCount * ZoomOneStretch(segmentCount, plotWidth) + 32 > plotWidth;
+}
+
 int LayerWidth(int segmentCount, int zoom, int plotWidth) {
-  const long long whole = 1LL * segmentCount * ZoomOneStretch(segmentCount, plotWidth) * zoom + 32;
+  if (Squeezed(segmentCount, zoom, plotWidth)) return plotWidth;
+  const int factor = zoom == OverviewZoom ? 1 : zoom;
+  const long long whole = 1LL * segmentCount * ZoomOneStretch(segmentCount, plotWidth) * factor + 32;
   return whole > plotWidth ? int(whole) : plotWidth;
 }
 
@@ -128,8 +159,11 @@ PlotGeometry GridGeometry(const PlotState& input, const PlotGeometry& previous) 
   if (n <= 0) return g;
   g.Stretch = ZoomOneStretch(n, input.PlotWidth);
   g.YScale = (input.LayerHeight - g.BottomMargin) / 255;
-  const int plotPixels = g.Stretch * n * input.Zoom;
-  g.LeftMargin = (LayerWidth(n, input.Zoom, input.PlotWidth) - plotPixels) / 2;
+  const int width = LayerWidth(n, input.Zoom, input.PlotWidth);
+  const int plotPixels = Squeezed(n, input.Zoom, input.PlotWidth)
+                             ? width - 32
+                             : g.Stretch * n * (input.Zoom == OverviewZoom ? 1 : input.Zoom);
+  g.LeftMargin = (width - plotPixels) / 2;
   g.PlotRight = g.LeftMargin + plotPixels;
   return g;
 }

@@ -4,9 +4,21 @@
 
 #include <fmt/format.h>
 
+#include "view/PlotState.h"
+
 namespace dgr {
 
-int ZoomFactor(int itemIndex) { return 1 << std::clamp(itemIndex, 0, 2); }
+int ZoomFactor(int itemIndex) {
+  const int item = std::clamp(itemIndex, 0, OverviewItem);
+  return item == OverviewItem ? OverviewZoom : 1 << item;
+}
+
+int ZoomItemAfter(int itemIndex, int step) {
+  // Magnification order: the overview, then items 0, 1 and 2.
+  const int item = std::clamp(itemIndex, 0, OverviewItem);
+  const int rank = std::clamp((item == OverviewItem ? 0 : item + 1) + step, 0, OverviewItem);
+  return rank == 0 ? OverviewItem : rank - 1;
+}
 
 std::optional<DragStepResult> DragStep(const DragStepInput& input) {
   if (!input.Range.Pans()) return std::nullopt;
@@ -14,13 +26,10 @@ std::optional<DragStepResult> DragStep(const DragStepInput& input) {
   return DragStepResult{left, fmt::format("{} : {} : {}", input.CodeLeft, left, input.X)};
 }
 
-int ZoomedLeft(const PanView& before, const PlotGeometry& after, int zoomAfter, const PanRange& range, int x) {
-  const std::int64_t widthBefore = std::int64_t(before.Geometry.Stretch) * before.Zoom;
-  const std::int64_t widthAfter = std::int64_t(after.Stretch) * zoomAfter;
-  if (widthBefore <= 0 || widthAfter <= 0) return range.HomeLeft;
-  // The layer column under x, as a distance into the plot, scaled to the new segment width.
-  const std::int64_t column = std::int64_t(range.HomeLeft) + x - before.Left;
-  const std::int64_t into = (column - before.Geometry.LeftMargin) * widthAfter / widthBefore;
+int ZoomedLeft(const SegmentScale& before, int leftBefore, const SegmentScale& after, const PanRange& range, int x) {
+  // The layer column under x, as a distance into the plot, carried to the new scale.
+  const std::int64_t column = std::int64_t(range.HomeLeft) + x - leftBefore;
+  const std::int64_t into = (column - before.LeftMargin) * before.Den * after.Num / (before.Num * after.Den);
   const std::int64_t left = std::int64_t(range.HomeLeft) + x - (after.LeftMargin + into);
   return range.Clamp(int(std::clamp<std::int64_t>(left, INT32_MIN, INT32_MAX)));
 }

@@ -4,13 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "view/PlotGeometry.h"
+#include "view/SegmentScale.h"
 
 namespace dgr {
 
-// The zoom factor of an item of the zoom list: 1, 2 or 4 for items 0, 1 and 2. An index outside
-// the list (none selected) counts as the nearest item.
+// The zoom list: "х1", "х2", "х4" and the overview "всё", which shows the whole file. The zoom
+// of an item: 1, 2 or 4 for items 0, 1 and 2, OverviewZoom for item 3. An index outside the
+// list (none selected) counts as the nearest item.
+inline constexpr int OverviewItem = 3;
 int ZoomFactor(int itemIndex);
+
+// The item step keys move to: from the overview up through "х1", "х2" and "х4", one step
+// towards more (step > 0) or less (step < 0) magnification, held at the ends.
+int ZoomItemAfter(int itemIndex, int step);
 
 // Where the moving layers may stand. Their Left runs from home, where the layers' first column
 // shows at the visible plot's first, to the far end, where their last column shows at its last.
@@ -47,15 +53,9 @@ struct DragStepResult {
 // layers fit.
 std::optional<DragStepResult> DragStep(const DragStepInput& input);
 
-// One zoom state of the plot: its geometry, zoom and the layers' Left.
-struct PanView {
-  PlotGeometry Geometry;
-  int Zoom = 1;
-  int Left = 0;
-};
-
-// The Left after a zoom change that keeps the plot point shown at column x of the visible plot
-// there, within the new range. Before any segments are drawn the layers go home.
-int ZoomedLeft(const PanView& before, const PlotGeometry& after, int zoomAfter, const PanRange& range, int x);
+// The Left after a zoom change from the scale before, with the layers at leftBefore, to the
+// scale after, that keeps the plot point shown at column x of the visible plot there, within the
+// new range.
+int ZoomedLeft(const SegmentScale& before, int leftBefore, const SegmentScale& after, const PanRange& range, int x);
 
 }  // namespace dgr

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "view/PlotState.h"
 
 using platform::forms::TImage;
 using platform::forms::VK_ADD;
@@ -312,6 +313,29 @@ TEST_F(CursorTest, MovesBeforeAnyFileAndOverAnEmptyFileChangeNothing) {
   Open(Write("empty.dgr", Diagram(0)));
   Move(100);
   EXPECT_EQ(MForm->stSeg->Caption(), "");
+}
+
+// "всё" squeezes 16384 segments into the 697-pixel plot: no scroll bar, and the read-out names
+// the first segment of the column under the pointer. The keys reach it below "х1".
+TEST_F(PlotTest, TheOverviewShowsTheWholeFile) {
+  Load(16384);
+  EXPECT_EQ(MForm->cbZoom->Items().back(), "всё");
+  EXPECT_TRUE(MForm->pShift->Visible());
+  MForm->UserKeyDown(VK_SUBTRACT);
+  EXPECT_EQ(MForm->cbZoom->ItemIndex(), 3);
+  EXPECT_EQ(MForm->Zoom(), dgr::OverviewZoom);
+  EXPECT_EQ(MForm->imGrid->Width(), 697);
+  EXPECT_FALSE(MForm->pShift->Visible());
+  ExpectLayersAt(2);
+  MForm->imBlank->MouseMove(17, 100);  // column 17: 665 columns for 16384 segments
+  EXPECT_EQ(MForm->stSeg->Caption(), "25");
+  MForm->imBlank->MouseMove(680, 100);
+  EXPECT_EQ(MForm->stSeg->Caption(), "16360");
+  // Back to "х1" at the same place: the middle of the plot stays.
+  MForm->UserKeyDown(VK_ADD);
+  EXPECT_EQ(MForm->Zoom(), 1);
+  EXPECT_EQ(MForm->imGrid->Width(), 16416);
+  EXPECT_EQ(Left(), -7845);
 }
 
 // The largest count a file may hold: the far end of the scroll bar at zoom 4 shows the last

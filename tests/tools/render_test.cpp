@@ -169,6 +169,35 @@ TEST_P(RenderCases, LayersAndComposite) {
 INSTANTIATE_TEST_SUITE_P(Files, RenderCases, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<RenderCase>& info) { return info.param.name; });
 
+// --view writes the visible plot: the window's width of the whole layers from column --left,
+// held within the layers as the scroll bar holds it.
+TEST_F(RenderTest, ViewIsTheVisibleCropOfTheWholeLayers) {
+  const std::string file = Sample("sample.dgr", 512, 0);
+  const TBitmap whole = Render(file, "--zoom 2");
+  ASSERT_EQ(whole.Width(), 1056);
+  struct Case {
+    const char* options;
+    int first;
+  };
+  for (const Case c : std::vector<Case>{{"--zoom 2 --view", 0}, {"--zoom 2 --view --left 100", 100}, {"--zoom 2 --view --left 5000", 359}}) {
+    const TBitmap view = Render(file, c.options);
+    ASSERT_EQ(view.Width(), 697) << c.options;
+    ASSERT_EQ(view.Height(), 312) << c.options;
+    for (int y = 0; y < 312; ++y)
+      for (int x = 0; x < 697; ++x) ASSERT_EQ(view.Pixel(x, y), whole.Pixel(c.first + x, y)) << c.options << " " << x << "," << y;
+  }
+  // The overview of a file wider than the plot is the visible plot itself.
+  const std::string many = Sample("many.dgr", 4000, 0);
+  const TBitmap overview = Render(many, "--zoom all");
+  EXPECT_EQ(overview.Width(), 697);
+  const TBitmap overviewView = Render(many, "--zoom all --view --left 40");
+  ASSERT_EQ(overviewView.Width(), 697);
+  for (int y = 0; y < 312; ++y)
+    for (int x = 0; x < 697; ++x) ASSERT_EQ(overviewView.Pixel(x, y), overview.Pixel(x, y)) << x << "," << y;
+  EXPECT_NE(Run("'" + file + "' -o '" + (dir / "x.png").string() + "' --left 10").exitCode, 0);
+  EXPECT_FALSE(fs::exists(dir / "x.png"));
+}
+
 TEST_F(RenderTest, UnreadableFilesAreReportedLikeInfo) {
   const std::string missing = (dir / "missing.dgr").string();
   const std::string out = (dir / "out.png").string();

@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "view/PlotState.h"
+
 using dgr::CursorInput;
 using dgr::CursorSegment;
 using dgr::PlotGeometry;
@@ -62,7 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"lastSegment", Panned(1039, 2), 255},
         CursorCase{"pastTheLast", Panned(1040, 2), std::nullopt},
         CursorCase{"noSegments", {100, 2, 2, Wide, 4, 0}, std::nullopt},
-        CursorCase{"largestFirst", AtLargest(14, 2), 0},
+        // The overview of 16384 segments in 665 columns names the first segment of a column.
+        CursorCase{"overviewFirst", {16, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, 0},
+        CursorCase{"overviewSecondColumn", {17, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, 24},
+        CursorCase{"overviewLast", {680, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, 16359},
+        CursorCase{"overviewPast", {681, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, std::nullopt},
+        CursorCase{"overviewMargin", {15, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, std::nullopt},
+        CursorCase{"largestFirst", AtLargest(16, 2), 0},
+        CursorCase{"largestLeftMargin", AtLargest(15, 2), std::nullopt},
         CursorCase{"largestLast", AtLargest(679, -4193637), Largest - 1},
         CursorCase{"largestLastColumn", AtLargest(680, -4193637), Largest - 1},
         CursorCase{"largestPastTheLast", AtLargest(681, -4193637), std::nullopt}),

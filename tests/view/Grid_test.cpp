@@ -323,6 +323,35 @@ TEST(GridFigures, FewSegmentsLabelTheLeftmostLineAlways) {
   EXPECT_EQ(lines12[1].segment, 4);
 }
 
+// The overview of 16384 segments in the 697-pixel plot: one layer as wide as the plot, segment
+// lines every 256 segments (the least 8 x 2^j at least 8 pixels apart: 10 columns), labelled with
+// their segment and the scale, and no group lines, which would stand under a pixel apart.
+TEST(GridFigures, OverviewSqueezesTheWholeFile) {
+  const dgr::PlotState state{16384, dgr::OverviewZoom, 697, true, 16, Height};
+  const dgr::PlotLayers layer = Plot(state);
+  EXPECT_EQ(layer.Width, 697);
+  EXPECT_EQ(layer.Geometry, (PlotGeometry{20, 1, 1, 16, 681}));
+  const TBitmap grid = Whole(*layer.Grid);
+  std::set<int> lines;
+  for (int k = 0; k <= 64; ++k) lines.insert(16 + (16384 - 256 * k) * 665 / 16384);
+  EXPECT_EQ(*lines.begin(), 16);
+  EXPECT_EQ(*lines.rbegin(), 681);
+  for (int x = 0; x < 697; ++x) {
+    // Row 200 lies on a dot of the segment lines and on no level line.
+    EXPECT_EQ(grid.Pixel(x, 200), lines.count(x) ? clMedGray : clAqua) << x;
+  }
+  TBitmap alone(60, Height);
+  alone.Canvas().Brush.Color = clAqua;
+  alone.Canvas().FillRect(0, 0, 60, Height);
+  const int width = alone.Canvas().TextExtent("16384").cx;
+  alone.Canvas().TextOut(30 - width / 2, LabelY, "16384");
+  for (int y = LabelY + 1; y < LabelY + 13; ++y)
+    for (int x = 681 - width / 2; x < 681 - width / 2 + width; ++x)
+      if (x != 681) {
+        EXPECT_EQ(grid.Pixel(x, y), alone.Pixel(x - 651, y)) << x << "," << y;
+      }
+}
+
 // A layer too low for one code unit per pixel draws no level lines instead of looping forever.
 TEST(GridFigures, LowLayerDrawsNoLevelLines) {
   const dgr::PlotLayers layer = Plot({256, 1, 800, false, 32, 200});

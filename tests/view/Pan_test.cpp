@@ -4,22 +4,35 @@
 
 #include <vector>
 
+#include "view/PlotState.h"
+
 using dgr::DragStep;
 using dgr::DragStepResult;
 using dgr::PanRange;
-using dgr::PanView;
-using dgr::PlotGeometry;
+using dgr::SegmentScale;
 using dgr::ZoomedLeft;
 using dgr::ZoomFactor;
+using dgr::ZoomItemAfter;
 
 namespace {
 
-TEST(Zoom, ItemsGiveFactorsOneTwoFour) {
+TEST(Zoom, ItemsGiveFactorsOneTwoFourAndTheOverview) {
   EXPECT_EQ(ZoomFactor(0), 1);
   EXPECT_EQ(ZoomFactor(1), 2);
   EXPECT_EQ(ZoomFactor(2), 4);
+  EXPECT_EQ(ZoomFactor(3), dgr::OverviewZoom);
   EXPECT_EQ(ZoomFactor(-1), 1);
-  EXPECT_EQ(ZoomFactor(3), 4);
+  EXPECT_EQ(ZoomFactor(4), dgr::OverviewZoom);
+}
+
+// Keys step through the magnifications: overview (item 3), x1, x2, x4, held at both ends.
+TEST(Zoom, KeysStepByMagnification) {
+  struct Case {
+    int item, step, after;
+  };
+  for (const Case c : std::vector<Case>{{0, 1, 1}, {1, 1, 2}, {2, 1, 2}, {0, -1, 3}, {3, -1, 3}, {3, 1, 0}, {2, -1, 1}, {-1, 1, 1}}) {
+    EXPECT_EQ(ZoomItemAfter(c.item, c.step), c.after) << c.item << " " << c.step;
+  }
 }
 
 // Layers 1056 wide (512 segments at zoom 2) behind a 697-pixel plot, home at 2: the far end
@@ -78,9 +91,9 @@ TEST(DragStep, LayersThatFitDoNotPan) { EXPECT_FALSE(DragStep({{2, 800, 800}, 2,
 // 512 segments in a 697-pixel plot: Stretch 1, left margin 92 at zoom 1 and 16 when wider.
 struct ZoomCase {
   const char* name;
-  PanView before;
-  PlotGeometry after;
-  int zoomAfter;
+  SegmentScale before;
+  int leftBefore;
+  SegmentScale after;
   PanRange range;
   int x;
   int left;
@@ -90,28 +103,33 @@ class ZoomedLeftTest : public testing::TestWithParam<ZoomCase> {};
 
 TEST_P(ZoomedLeftTest, KeepsThePointUnderXWithinTheRange) {
   const ZoomCase& c = GetParam();
-  EXPECT_EQ(ZoomedLeft(c.before, c.after, c.zoomAfter, c.range, c.x), c.left);
+  EXPECT_EQ(ZoomedLeft(c.before, c.leftBefore, c.after, c.range, c.x), c.left);
 }
 
-constexpr PlotGeometry Zoom1{20, 1, 1, 92, 604};
-constexpr PlotGeometry Zoom2{20, 1, 1, 16, 1040};
-constexpr PlotGeometry Zoom4{20, 1, 1, 16, 2064};
+constexpr SegmentScale Zoom1{92, 1, 1};
+constexpr SegmentScale Zoom2{16, 2, 1};
+constexpr SegmentScale Zoom4{16, 4, 1};
+// 16384 segments: the overview squeezes them into the 665 columns between the margins.
+constexpr SegmentScale Overview{16, 665, 16384};
 
 INSTANTIATE_TEST_SUITE_P(
     Points, ZoomedLeftTest,
     testing::Values(
         // The middle column 348 shows plot pixel 348 + 2 - 2 - 92 = 256 (segment 256) at zoom 1;
         // at zoom 2 that is layer column 16 + 512, shown at 348 when Left is 2 + 348 - 528.
-        ZoomCase{"middleOneToTwo", {Zoom1, 1, 2}, Zoom2, 2, {2, 1056, 697}, 348, -178},
+        ZoomCase{"middleOneToTwo", Zoom1, 2, Zoom2, {2, 1056, 697}, 348, -178},
         // Back from zoom 2 to 1: the layers fit and go home.
-        ZoomCase{"twoToOneFits", {Zoom2, 2, -178}, Zoom1, 1, {2, 697, 697}, 348, 2},
+        ZoomCase{"twoToOneFits", Zoom2, -178, Zoom1, {2, 697, 697}, 348, 2},
         // At zoom 2 panned to the far end, the middle shows column 348 + 2 + 357 = 707, segment
         // 345.5; at zoom 4 that is column 16 + 1382 = 1398, so Left 2 + 348 - 1398.
-        ZoomCase{"farEndTwoToFour", {Zoom2, 2, -357}, Zoom4, 4, {2, 2080, 697}, 348, -1048},
+        ZoomCase{"farEndTwoToFour", Zoom2, -357, Zoom4, {2, 2080, 697}, 348, -1048},
         // A point near the end would pull the layers past their far end: held there.
-        ZoomCase{"heldAtTheFarEnd", {Zoom2, 2, -357}, Zoom4, 4, {2, 2080, 697}, 690, -1381},
-        // Before any segments (Stretch stays 1 but a zero zoom is no plot) the layers go home.
-        ZoomCase{"noPlot", {PlotGeometry{20, 0, 0, 0, 0}, 1, 2}, Zoom2, 2, {2, 1056, 697}, 348, 2}),
+        ZoomCase{"heldAtTheFarEnd", Zoom2, -357, Zoom4, {2, 2080, 697}, 690, -1381},
+        // From the overview, column 348 is 332 columns into the plot: segment 8179 of 16384,
+        // which zoom 1 (one pixel a segment, margin 16) shows there at Left 2 + 348 - 8195.
+        ZoomCase{"overviewToOne", Overview, 2, SegmentScale{16, 1, 1}, {2, 16416, 697}, 348, -7845},
+        // Into the overview: everything fits, the layers go home.
+        ZoomCase{"fourToOverview", Zoom4, -1000, Overview, {2, 697, 697}, 348, 2}),
     [](const testing::TestParamInfo<ZoomCase>& info) { return info.param.name; });
 
 }  // namespace

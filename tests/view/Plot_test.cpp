@@ -11,6 +11,7 @@
 
 #include "WholeLayer.h"
 #include "diagram_file/DiagramFile.h"
+#include "view/PlotState.h"
 #include "view/Columns.h"
 
 namespace {
@@ -68,7 +69,7 @@ std::vector<ColumnRange> RangesFor(const dgr::PlotLayers& layers, std::mt19937& 
 TEST(ColumnRanges, AreCropsOfTheWholeLayerForManyPlots) {
   std::mt19937 random(7);
   for (const int segments : {0, 1, 2, 7, 12, 20, 33, 100, 256, 333, 512, 700, 1000, 2048, 4099}) {
-    for (const int zoom : {1, 2, 4}) {
+    for (const int zoom : {1, 2, 4, dgr::OverviewZoom}) {
       for (const bool depot : {false, true}) {
         const dgr::PlotState state{segments, zoom, segments == 256 ? 800 : 697, depot, depot ? 16 : 32, 312};
         const auto arrays = std::make_shared<const dgr::SegmentArrays>(Arrays(segments));
@@ -116,6 +117,33 @@ TEST(ColumnRanges, AgreeAtTheLargestCount) {
   const TBitmap end = layers.Curves[dgr::IndexOf(Curve::Code)]->Columns(g.PlotRight - 4, 4);
   const int row = 312 - g.BottomMargin - arrays->CodeData.back() * g.YScale;
   for (int x = 0; x < 4; ++x) EXPECT_EQ(end.Pixel(x, row), clBlue) << x;
+}
+
+// The overview squeezes 1000 segments into the 665 columns between the margins: every column
+// spans the values of its segments, joined to the previous column's last, and shows gaps where
+// none of its segments is drawn.
+TEST(Overview, ColumnsSpanTheirSegmentsValues) {
+  dgr::SegmentArrays arrays = Arrays(1000);
+  for (int k = 0; k < 1000; ++k) {
+    arrays.CodeData[std::size_t(k)] = k % 2 ? 200 : 100;
+    arrays.FuelData[std::size_t(k)] = k >= 500 ? 255 : 60;
+  }
+  const dgr::PlotLayers layers = dgr::RenderPlot(std::make_shared<const dgr::SegmentArrays>(arrays),
+                                                 {1000, dgr::OverviewZoom, 697, true, 16, 312}, PlotGeometry{});
+  ASSERT_EQ(layers.Width, 697);
+  ASSERT_EQ(layers.Geometry, (PlotGeometry{20, 1, 1, 16, 681}));
+  const TBitmap code = Whole(*layers.Curves[dgr::IndexOf(Curve::Code)]);
+  const TBitmap fuel = Whole(*layers.Curves[dgr::IndexOf(Curve::Fuel)]);
+  for (int x = 0; x < 697; ++x) {
+    const bool plot = x >= 16 && x < 681;
+    EXPECT_EQ(code.Pixel(x, 91), platform::graphics::clAqua) << x;
+    // The first column holds segment 0 alone (100), with no column before it to join.
+    EXPECT_EQ(code.Pixel(x, 92), plot && x > 16 ? clBlue : platform::graphics::clAqua) << x;
+    EXPECT_EQ(code.Pixel(x, 192), plot ? clBlue : platform::graphics::clAqua) << x;
+    EXPECT_EQ(code.Pixel(x, 193), platform::graphics::clAqua) << x;
+    // Segments 0 to 499 lie in columns 16 to 348 (column 348 holds 499 and 500).
+    EXPECT_EQ(fuel.Pixel(x, 232), plot && x <= 348 ? clGreen : platform::graphics::clAqua) << x;
+  }
 }
 
 // Runs reaching past either end are clipped to the layer; runs outside it are empty.

@@ -24,7 +24,7 @@ namespace {
 struct RenderOptions {
   std::string input;
   std::string output;
-  int zoom = 1;
+  std::string zoom = "1";
   std::string mode = "azs";
   int screenWidth = 1280;
   std::string layer;
@@ -41,7 +41,8 @@ struct RenderOptions {
 TBitmap RenderLayers(const DiagramFile& file, const RenderOptions& options) {
   const SiteModeDecision site = DecideSiteMode(file.SiteType, file.SegmentCount, options.mode == "nb");
   const PlotState state =
-      FirstLoadState(file.SegmentCount, site.DepotMode, site.GroupSize, options.zoom, options.screenWidth);
+      FirstLoadState(file.SegmentCount, site.DepotMode, site.GroupSize,
+                     options.zoom == "all" ? OverviewZoom : std::stoi(options.zoom), options.screenWidth);
   const PlotLayers layers =
       RenderPlot(std::make_shared<const SegmentArrays>(file), state, PlotGeometry{});
   ColumnRange columns{0, layers.Width};
@@ -74,8 +75,8 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
       "render", "Write the plot of a diagram file as a PNG: the grid and curve layers a fresh window shows after loading it");
   command->add_option("file", options->input, "Diagram file")->required();
   command->add_option("-o,--output", options->output, "PNG file to write")->required();
-  command->add_option("--zoom", options->zoom, "Zoom chosen after the load")
-      ->check(CLI::IsMember({1, 2, 4}))
+  command->add_option("--zoom", options->zoom, "Zoom chosen after the load: 1, 2, 4 or all (the whole file in the visible plot)")
+      ->check(CLI::IsMember({"1", "2", "4", "all"}))
       ->capture_default_str();
   command->add_option("--mode", options->mode, "Site mode in force before the load: azs or nb")
       ->check(CLI::IsMember({"azs", "nb"}))
