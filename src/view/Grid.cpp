@@ -59,8 +59,9 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
 
   // Segment lines from the right end, line k at segment n - k * lineSegments, with the segment
   // number below (every second line and the leftmost) and the scale above on two alternating
-  // rows. Only the lines whose line or labels reach the columns are drawn, in the same order as
-  // for the whole layer.
+  // rows, each centred on its line but kept whole within the layer. Each line comes with its
+  // labels; an overview, whose labels span several lines, draws all lines first. Only the lines
+  // whose line or labels reach the columns are drawn, in the same order as for the whole layer.
   canvas.Pen().Style = psDot;
   const std::int64_t lineSegments = LineSegments(scale, n);
   const int step = int(scale.ColumnsFor(lineSegments));  // the least distance between two lines
@@ -74,7 +75,11 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   const int reach = std::max(widestTop, widestBottom) / 2 + 1;
   const auto segmentOf = [&](int k) { return n - k * lineSegments; };
   const auto lineX = [&](int k) { return int(scale.ColumnOf(segmentOf(k))); };
-  const auto textLeft = [&canvas](int x, const std::string& text) { return x - canvas.TextExtent(text).cx / 2; };
+  const int layerWidth = LayerWidth(n, input.Zoom, input.PlotWidth);
+  const auto textLeft = [&](int x, const std::string& text) {
+    const int width = canvas.TextExtent(text).cx;
+    return std::clamp(x - width / 2, 0, std::max(layerWidth - width, 0));
+  };
   // The leftmost line's number stands unless it would crowd the nearest number to its right.
   const auto bottomLabelled = [&](int k) {
     if (k % 2 == 0 && (k / 2) % bottomStride == 0) return true;
@@ -88,10 +93,16 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   const std::int64_t highSegment = scale.SegmentAt(std::int64_t(range.First) + range.Count + reach) + 1;
   const int firstLine = int(std::clamp<std::int64_t>((n - highSegment) / lineSegments, 0, lastLine + 1));
   const int endLine = int(std::clamp<std::int64_t>((n - lowSegment) / lineSegments + 1, -1, lastLine));
+  const auto line = [&](int k) {
+    canvas.MoveTo(lineX(k), labelY);
+    canvas.LineTo(lineX(k), LineTop);
+  };
+  if (scale.Squeezed()) {
+    for (int k = firstLine; k <= endLine; ++k) line(k);
+  }
   for (int k = firstLine; k <= endLine; ++k) {
     const int x = lineX(k);
-    canvas.MoveTo(x, labelY);
-    canvas.LineTo(x, LineTop);
+    if (!scale.Squeezed()) line(k);
     if (bottomLabelled(k)) {
       const std::string bottom = std::to_string(segmentOf(k));
       canvas.TextOut(textLeft(x, bottom), labelY, bottom);

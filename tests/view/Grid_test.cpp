@@ -170,7 +170,8 @@ void LabelsAndLines(const GridCase& c, const TCanvas& canvas, std::vector<Label>
   const int bottomStride = stride(c.segments);
   const auto boxOf = [&](const std::string& text, int x, int y, int order) {
     const int width = canvas.TextExtent(text).cx;
-    return Area{x - width / 2, y, x - width / 2 + width, y + 13, order};
+    const int left = std::clamp(x - width / 2, 0, c.layerWidth - width);
+    return Area{left, y, left + width, y + 13, order};
   };
   int order = 0;
   int lastBottomLeft = 1 << 30;
@@ -349,6 +350,26 @@ TEST(GridFigures, OverviewSqueezesTheWholeFile) {
     for (int x = 681 - width / 2; x < 681 - width / 2 + width; ++x)
       if (x != 681) {
         EXPECT_EQ(grid.Pixel(x, y), alone.Pixel(x - 651, y)) << x << "," << y;
+      }
+}
+
+// A label that would reach past the layer's edge is moved in to stand whole: "1048576" is
+// wider than twice the 16-pixel margin beside its line at 1048592 in the 1048608-pixel layer.
+TEST(GridFigures, EdgeLabelsStayWhole) {
+  const dgr::PlotLayers layer = Plot({1048576, 1, 697, true, 16, Height});
+  ASSERT_EQ(layer.Width, 1048608);
+  ASSERT_EQ(layer.Geometry.PlotRight, 1048592);
+  const TBitmap end = layer.Grid->Columns(1048608 - 60, 60);
+  TBitmap alone(60, Height);
+  alone.Canvas().Brush.Color = clAqua;
+  alone.Canvas().FillRect(0, 0, 60, Height);
+  const int width = alone.Canvas().TextExtent("1048576").cx;
+  ASSERT_GT(width / 2, 16);
+  alone.Canvas().TextOut(60 - width, LabelY, "1048576");
+  for (int y = LabelY + 1; y < LabelY + 13; ++y)
+    for (int x = 60 - width; x < 60; ++x)
+      if (x != 44) {
+        EXPECT_EQ(end.Pixel(x, y), alone.Pixel(x, y)) << x << "," << y;
       }
 }
 
