@@ -41,6 +41,7 @@ TMForm::TMForm()
       dragging_(false),
       dragX_(0),
       pointerX_(),
+      zoomAnchor_(),
       homeLeft_(0),
       fileShown_(false),
       readouts_() {

@@ -221,6 +221,7 @@ private:
   bool dragging_;
   int dragX_;
   std::optional<int> pointerX_;  // over the plot, in the visible plot's columns
+  std::optional<int> zoomAnchor_;  // the column a zoom keeps in place, when not the middle
   int homeLeft_;
   // The windows show a file's contents, that of the current file: false before the first load
   // and after a failed one.

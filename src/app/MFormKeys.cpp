@@ -8,6 +8,8 @@
 namespace dgr {
 
 using platform::forms::VK_ADD;
+using platform::forms::VK_END;
+using platform::forms::VK_HOME;
 using platform::forms::VK_LEFT;
 using platform::forms::VK_NEXT;
 using platform::forms::VK_OEM_MINUS;
@@ -39,6 +41,12 @@ void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
   case VK_OEM_MINUS:
     choose(-1);
     break;
+  case VK_HOME:
+    sbShift->UserSetPosition(sbShift->Min());
+    break;
+  case VK_END:
+    sbShift->UserSetPosition(sbShift->Max());
+    break;
   case 'O':
     if (!(shift & ssCtrl)) return;
     sbFOpen->UserClick();
@@ -49,10 +57,21 @@ void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
   key = 0;
 }
 
-// Over the plot, the wheel pans by an eighth of the visible plot through the scroll bar.
-void TMForm::FormMouseWheel(TObject*, TShiftState, int delta, int x, int y) {
+// Over the plot, the wheel pans by an eighth of the visible plot through the scroll bar; with
+// Ctrl it zooms in (turned away from the user) or out, keeping the segment under the pointer in
+// place.
+void TMForm::FormMouseWheel(TObject*, TShiftState shift, int delta, int x, int y) {
+  if (delta == 0 || !pGraf->BoundsRect().Contains(x, y)) return;
+  if (shift & ssCtrl) {
+    const int item = ZoomItemAfter(cbZoom->ItemIndex(), delta > 0 ? 1 : -1);
+    if (item == cbZoom->ItemIndex()) return;
+    zoomAnchor_ = std::clamp(x - pGraf->Left() - imBlank->Left(), 0, imBlank->Width() - 1);
+    cbZoom->UserSelect(item);
+    zoomAnchor_.reset();
+    return;
+  }
   const PanRange range = PanRangeNow();
-  if (!range.Pans() || delta == 0 || !pGraf->BoundsRect().Contains(x, y)) return;
+  if (!range.Pans()) return;
   sbShift->UserSetPosition(sbShift->Position() + (delta > 0 ? -1 : 1) * range.WheelStep());
 }
 

@@ -11,7 +11,8 @@ namespace dgr {
 using platform::forms::TComponent;
 using enum platform::forms::TCursor;
 
-// The zoom keeps the plot point at the middle of the visible plot in place.
+// The zoom keeps the plot point at the middle of the visible plot in place, or the one under the
+// pointer for a zoom made with the wheel.
 void TMForm::ZoomChange(TObject*) {
   const int zoom = ZoomFactor(cbZoom->ItemIndex());
   if (zoom == zoom_) return;
@@ -19,7 +20,8 @@ void TMForm::ZoomChange(TObject*) {
   const int leftBefore = imCode->Left();
   zoom_ = zoom;
   RedrawLayers();
-  PanTo(ZoomedLeft(before, leftBefore, ScaleOf(plot_, zoom_, segmentCount_), PanRangeNow(), imBlank->Width() / 2));
+  PanTo(ZoomedLeft(before, leftBefore, ScaleOf(plot_, zoom_, segmentCount_), PanRangeNow(),
+                   zoomAnchor_.value_or(imBlank->Width() / 2)));
   if (pointerX_) ShowCursor(*pointerX_);
 }
 

@@ -3,6 +3,8 @@
 
 using platform::forms::TImage;
 using platform::forms::VK_ADD;
+using platform::forms::VK_END;
+using platform::forms::VK_HOME;
 using platform::forms::VK_OEM_PLUS;
 using platform::forms::VK_SUBTRACT;
 using platform::forms::ssCtrl;
@@ -352,6 +354,31 @@ TEST_F(PlotTest, TheLargestCountPansToItsLastSegment) {
   EXPECT_EQ(MForm->stSVal->Caption(), std::to_string(MForm->Arrays().CodeData.back()));
   MForm->imBlank->MouseMove(681, 100);
   EXPECT_FALSE(MForm->pMark->Visible());
+}
+
+// Ctrl with the wheel zooms at the pointer: the plot point under it stays; Home and End pan to
+// the ends.
+TEST_F(PlotTest, CtrlWheelZoomsAtThePointerAndHomeEndPanToTheEnds) {
+  Load(512);
+  // Form x 506 is column 500 of the plot: plot pixel 408 at zoom 1, 816 at zoom 2.
+  MForm->UserMouseWheel(1, 506, 100, ssCtrl);
+  EXPECT_EQ(MForm->Zoom(), 2);
+  ExpectLayersAt(2 + 500 - (16 + 816));
+  int key = VK_END;
+  MForm->UserKeyDown(key);
+  ExpectLayersAt(-357);
+  key = VK_HOME;
+  MForm->UserKeyDown(key);
+  ExpectLayersAt(2);
+  MForm->UserMouseWheel(-1, 506, 100, ssCtrl);
+  EXPECT_EQ(MForm->Zoom(), 1);
+  MForm->UserMouseWheel(-1, 506, 100, ssCtrl);
+  EXPECT_EQ(MForm->Zoom(), dgr::OverviewZoom);
+  MForm->UserMouseWheel(-1, 506, 100, ssCtrl);
+  EXPECT_EQ(MForm->cbZoom->ItemIndex(), 3);
+  // Outside the plot the wheel does nothing, with Ctrl or without.
+  MForm->UserMouseWheel(1, 506, 450, ssCtrl);
+  EXPECT_EQ(MForm->cbZoom->ItemIndex(), 3);
 }
 
 TEST_F(PlotTest, KeysAndWheelActThroughTheControls) {

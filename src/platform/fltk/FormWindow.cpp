@@ -22,6 +22,8 @@ using platform::forms::VK_NEXT;
 using platform::forms::VK_OEM_MINUS;
 using platform::forms::VK_OEM_PLUS;
 using platform::forms::VK_PRIOR;
+using platform::forms::VK_HOME;
+using platform::forms::VK_END;
 using platform::forms::VK_RIGHT;
 using platform::forms::VK_SUBTRACT;
 using platform::forms::ssAlt;
@@ -49,6 +51,10 @@ int ToVirtualKey(int key) {
     return VK_PRIOR;
   case FL_Page_Down:
     return VK_NEXT;
+  case FL_Home:
+    return VK_HOME;
+  case FL_End:
+    return VK_END;
   case FL_KP + '+':
     return VK_ADD;
   case FL_KP + '-':

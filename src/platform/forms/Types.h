@@ -64,6 +64,8 @@ enum class TChange {
 // Virtual-key codes of the keys the windows react to, as the old platform numbered them.
 constexpr int VK_PRIOR = 0x21;     // Page Up
 constexpr int VK_NEXT = 0x22;      // Page Down
+constexpr int VK_END = 0x23;
+constexpr int VK_HOME = 0x24;
 constexpr int VK_LEFT = 0x25;
 constexpr int VK_RIGHT = 0x27;
 constexpr int VK_ADD = 0x6B;       // + on the keypad
