@@ -4,11 +4,10 @@ namespace dgr {
 
 using enum platform::graphics::TBrushStyle;
 
-ColumnCanvas::ColumnCanvas(ColumnRange columns, int height, TColor fill)
-    : bitmap_(columns.Count, height), canvas_(bitmap_.Canvas()), first_(columns.First) {
+ColumnCanvas::ColumnCanvas(TBitmap& target, int first, TColor fill)
+    : target_(target), canvas_(target.Canvas()), first_(first) {
   canvas_.Brush.Color = fill;
   canvas_.Brush.Style = bsSolid;
-  canvas_.FillRect(0, 0, columns.Count, height);
 }
 
 }  // namespace dgr

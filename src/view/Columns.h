@@ -20,27 +20,24 @@ struct ColumnRange {
   int Count = 0;
 };
 
-// Draws in the coordinates of a whole layer onto a bitmap that holds only some of its columns.
-// Every line and text is placed and patterned as on the whole layer and then clipped, so the
-// bitmap holds exactly what the whole layer holds in those columns.
+// Draws in the coordinates of a whole layer onto a bitmap that holds only some of its columns,
+// the layer's column first at the bitmap's column 0. Every line and text is placed and patterned
+// as on the whole layer and then clipped, so the bitmap holds exactly what the whole layer holds
+// in those columns. Text boxes and pen gaps are painted in the fill colour.
 class ColumnCanvas {
 public:
-  // A fresh bitmap for the columns, height rows high, filled with fill.
-  ColumnCanvas(ColumnRange columns, int height, TColor fill);
+  ColumnCanvas(TBitmap& target, int first, TColor fill);
 
   // The layer columns the bitmap holds.
-  ColumnRange Columns() const { return {first_, bitmap_.Width()}; }
+  ColumnRange Columns() const { return {first_, target_.Width()}; }
   TPen& Pen() { return canvas_.Pen; }
   void MoveTo(int x, int y) { canvas_.MoveTo(x - first_, y); }
   void LineTo(int x, int y) { canvas_.LineTo(x - first_, y); }
   TSize TextExtent(std::string_view text) const { return canvas_.TextExtent(text); }
   void TextOut(int x, int y, std::string_view text) { canvas_.TextOut(x - first_, y, text); }
 
-  // The drawn bitmap; the canvas draws nothing more afterwards.
-  TBitmap Take() { return std::move(bitmap_); }
-
 private:
-  TBitmap bitmap_;
+  TBitmap& target_;
   TCanvas& canvas_;
   int first_;
 };

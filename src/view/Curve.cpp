@@ -11,8 +11,15 @@ using enum platform::graphics::TPenStyle;
 
 TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input,
                   ColumnRange columns) {
+  TBitmap bitmap(columns.Count, input.LayerHeight, LayerFillColor);
+  DrawCurveOnto(curve, data, input, bitmap, columns.First);
+  return bitmap;
+}
+
+void DrawCurveOnto(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input, TBitmap& target,
+                   int first) {
   const CurveTraits& traits = TraitsOf(curve);
-  ColumnCanvas canvas(columns, input.LayerHeight, LayerFillColor);
+  ColumnCanvas canvas(target, first, LayerFillColor);
   canvas.Pen().Style = psSolid;
   canvas.Pen().Color = traits.Color;
 
@@ -20,7 +27,7 @@ TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveIn
   const int zeroY = input.LayerHeight - g.BottomMargin;
   const std::int64_t count = static_cast<std::int64_t>(data.size());
   const SegmentScale scale = ScaleOf(g, input.Zoom, int(count));
-  if (count == 0 || scale.Num <= 0) return canvas.Take();
+  if (count == 0 || scale.Num <= 0) return;
   const auto drawable = [&traits](std::uint8_t value) {
     return std::find(traits.Undrawn.begin(), traits.Undrawn.end(), value) == traits.Undrawn.end();
   };
@@ -49,7 +56,7 @@ TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveIn
       canvas.MoveTo(int(column), rowOf(std::uint8_t(high)));
       canvas.LineTo(int(column), rowOf(std::uint8_t(low)) + 1);
     }
-    return canvas.Take();
+    return;
   }
   // Only the segments whose stroke or step reaches the columns, from the one before them.
   const std::int64_t width = scale.Num;
@@ -72,7 +79,6 @@ TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveIn
       drawn = false;
     }
   }
-  return canvas.Take();
 }
 
 }  // namespace dgr

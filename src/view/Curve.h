@@ -25,4 +25,10 @@ struct CurveInput {
 TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input,
                   ColumnRange columns);
 
+// Draws the same curve's strokes for the layer's columns from first on onto target, as wide as
+// the target, leaving its other pixels as they are: what laying the see-through curve layer
+// over the target gives, without rendering the fill.
+void DrawCurveOnto(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input, TBitmap& target,
+                   int first);
+
 }  // namespace dgr

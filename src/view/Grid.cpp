@@ -180,9 +180,10 @@ PlotGeometry GridGeometry(const PlotState& input, const PlotGeometry& previous) 
 }
 
 TBitmap DrawGrid(const PlotState& state, const PlotGeometry& geometry, ColumnRange columns) {
-  ColumnCanvas canvas(columns, state.LayerHeight, LayerFillColor);
+  TBitmap bitmap(columns.Count, state.LayerHeight, LayerFillColor);
+  ColumnCanvas canvas(bitmap, columns.First, LayerFillColor);
   if (state.SegmentCount > 0) DrawLines(canvas, state, geometry);
-  return canvas.Take();
+  return bitmap;
 }
 
 }  // namespace dgr

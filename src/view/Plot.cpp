@@ -46,6 +46,10 @@ protected:
   TBitmap RenderColumns(int first, int count) const override {
     return DrawCurve(curve_, (*arrays_).*TraitsOf(curve_).Data, input_, {first, count});
   }
+  // The strokes alone: the fill is the see-through colour.
+  void DrawColumnsOver(TBitmap& target, int first) const override {
+    DrawCurveOnto(curve_, (*arrays_).*TraitsOf(curve_).Data, input_, target, first);
+  }
 
 private:
   Curve curve_;

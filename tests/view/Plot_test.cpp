@@ -46,6 +46,15 @@ void ExpectCrop(const TBitmap& whole, const TBitmap& part, ColumnRange columns, 
   }
 }
 
+// The picture over the grid, pixel by pixel: the layer's own colour where it is not the key.
+TBitmap ExpectedOver(const TBitmap& grid, const TBitmap& layer, TColor key) {
+  TBitmap result = grid;
+  for (int y = 0; y < layer.Height(); ++y)
+    for (int x = 0; x < layer.Width(); ++x)
+      if (layer.Pixel(x, y) != key) result.SetPixel(x, y, layer.Pixel(x, y));
+  return result;
+}
+
 // Runs that start and end on and beside the segment lines near both ends and the middle, so
 // that they cut through labels, dashes and gaps, and random runs.
 std::vector<ColumnRange> RangesFor(const dgr::PlotLayers& layers, std::mt19937& random) {
@@ -78,14 +87,20 @@ TEST(ColumnRanges, AreCropsOfTheWholeLayerForManyPlots) {
         for (const dgr::CurveTraits& curve : dgr::Curves)
           sources.emplace_back(curve.Name, layers.Curves[dgr::IndexOf(curve.Id)].get());
         const std::vector<ColumnRange> ranges = RangesFor(layers, random);
+        const TBitmap wholeGrid = layers.Grid->Columns(0, layers.Width);
         for (const auto& [name, source] : sources) {
           const TBitmap whole = source->Columns(0, layers.Width);
           ASSERT_EQ(whole.Width(), layers.Width);
+          const TBitmap wholeOver = ExpectedOver(wholeGrid, whole, source->BottomLeftColor());
           for (const ColumnRange& columns : ranges) {
             const std::string what = name + " of " + std::to_string(segments) + " x" + std::to_string(zoom) +
                                      (depot ? " depot " : " station ") + std::to_string(columns.First) + "+" +
                                      std::to_string(columns.Count);
             ExpectCrop(whole, source->Columns(columns.First, columns.Count), columns, what);
+            // Laid over the grid, a layer leaves the grid where it is see-through.
+            TBitmap over = layers.Grid->Columns(columns.First, columns.Count);
+            source->DrawColumnsOver(over, columns.First);
+            ExpectCrop(wholeOver, over, columns, what + " over the grid");
             if (HasFatalFailure()) return;
           }
         }

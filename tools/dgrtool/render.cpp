@@ -54,8 +54,7 @@ TBitmap RenderLayers(const DiagramFile& file, const RenderOptions& options) {
     if (options.layer == curve.Name) return layers.Curves[IndexOf(curve.Id)]->Columns(columns.First, columns.Count);
   TBitmap picture = layers.Grid->Columns(columns.First, columns.Count);
   if (options.layer.empty()) {
-    for (const auto& curve : layers.Curves)
-      DrawTransparent(picture, 0, 0, curve->Columns(columns.First, columns.Count), curve->BottomLeftColor());
+    for (const auto& curve : layers.Curves) curve->DrawColumnsOver(picture, columns.First);
   }
   return picture;
 }

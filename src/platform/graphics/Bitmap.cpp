@@ -11,6 +11,11 @@ TBitmap::TBitmap() = default;
 
 TBitmap::TBitmap(int width, int height) { SetSize(width, height); }
 
+TBitmap::TBitmap(int width, int height, TColor fill)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
+
 TBitmap::TBitmap(const TBitmap& other)
     : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
 

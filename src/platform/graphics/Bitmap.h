@@ -15,6 +15,8 @@ class TBitmap {
 public:
   TBitmap();
   TBitmap(int width, int height);
+  // Every pixel of the given colour, each written once.
+  TBitmap(int width, int height, TColor fill);
   TBitmap(const TBitmap& other);
   TBitmap(TBitmap&& other) noexcept;
   TBitmap& operator=(const TBitmap& other);

@@ -102,10 +102,13 @@ void TCanvas::VerticalLine(int x, int y0, int y1) {
   std::int64_t end = 0;
   ClipSteps(y0, step, bitmap_.Height(), std::abs(std::int64_t(y1) - y0), begin, end);
   const bool paintGaps = Brush.Style == bsSolid;
+  const std::ptrdiff_t width = bitmap_.Width();
   ForEachRun(PatternOf(Pen.Style), begin, end, [&](std::int64_t first, std::int64_t last, bool ink) {
     if (!ink && !paintGaps) return;
     const TColor color = ink ? Pen.Color : Brush.Color;
-    for (std::int64_t i = first; i <= last; ++i) bitmap_.Row(int(y0 + step * i))[x] = color;
+    const std::int64_t top = std::min(y0 + step * first, y0 + step * last);
+    TColor* pixel = bitmap_.Row(int(top)) + x;
+    for (std::int64_t i = first; i <= last; ++i, pixel += width) *pixel = color;
   });
 }
 

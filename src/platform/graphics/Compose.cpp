@@ -51,9 +51,8 @@ void DrawTransparent(TBitmap& target, int left, int top, const TBitmap& picture,
   for (int row = 0; row < o.Height; ++row) {
     const TColor* from = picture.Row(o.FromY + row) + o.FromX;
     TColor* to = target.Row(o.ToY + row) + o.ToX;
-    for (int x = 0; x < o.Width; ++x) {
-      if (from[x] != key) to[x] = from[x];
-    }
+    // A select rather than a branch, so that the loop vectorises.
+    for (int x = 0; x < o.Width; ++x) to[x] = from[x] != key ? from[x] : to[x];
   }
 }
 

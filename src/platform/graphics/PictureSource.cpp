@@ -13,6 +13,10 @@ TBitmap TPictureSource::Columns(int first, int count) const {
   return RenderColumns(from, to - from);
 }
 
+void TPictureSource::DrawColumnsOver(TBitmap& target, int first) const {
+  DrawTransparent(target, std::max(-first, 0), 0, Columns(first, target.Width()), BottomLeftColor());
+}
+
 TColor TBitmapSource::BottomLeftColor() const { return TransparentColorOf(bitmap_); }
 
 TBitmap TBitmapSource::RenderColumns(int first, int count) const {

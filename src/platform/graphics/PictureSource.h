@@ -17,6 +17,10 @@ public:
   // Columns [first, first + count) of the picture, Height() rows high; count is clipped to the
   // picture, and a run outside it is empty.
   TBitmap Columns(int first, int count) const;
+  // Lays columns [first, first + target's width) over target as a transparent image would:
+  // pixels of BottomLeftColor() leave the target's pixel as it is. A source that paints little
+  // of its picture may draw just that.
+  virtual void DrawColumnsOver(TBitmap& target, int first) const;
 
 protected:
   // Called with 0 <= first, 0 < count and first + count <= Width().
