@@ -208,7 +208,7 @@ TEST(DgrtoolGen, RefusesOptionsOutOfRange) {
     std::vector<std::string> arguments = {"gen", "-o", folder.Path("a.dgr")};
     arguments.insert(arguments.end(), options.begin(), options.end());
     ToolRun run = RunDgrtool(folder, arguments);
-    EXPECT_EQ(run.status, 1) << options[0];
+    EXPECT_EQ(run.status, 2) << options[0];
     EXPECT_EQ(run.err.rfind("dgrtool: gen: ", 0), 0u) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder.Path("a.dgr")));
   }

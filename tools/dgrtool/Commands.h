@@ -9,5 +9,8 @@ void AddInfoCommand(CLI::App& app, int& exitStatus);
 void AddCommentCommand(CLI::App& app, int& exitStatus);
 void AddGenCommand(CLI::App& app, int& exitStatus);
 void AddRenderCommand(CLI::App& app, int& exitStatus);
+void AddExportCommand(CLI::App& app, int& exitStatus);
+void AddSummaryCommand(CLI::App& app, int& exitStatus);
+void AddDiffCommand(CLI::App& app, int& exitStatus);
 
 }  // namespace dgr

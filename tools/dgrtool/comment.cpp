@@ -6,6 +6,7 @@
 
 #include "Commands.h"
 #include "Report.h"
+#include "Streams.h"
 #include "diagram_file/CommentSave.h"
 #include "diagram_file/CommentText.h"
 #include "diagram_file/DiagramFile.h"
@@ -18,13 +19,9 @@ using platform::system::IsValidUtf8;
 namespace {
 
 int PrintComment(const std::string& path) {
-  DiagramFileReader reader(path);
-  if (!reader.Ok()) {
-    ReportFileProblem(path, reader.Problem());
-    return 1;
-  }
-  reader.Close();
-  std::string text = DecodeComment(reader.File().Comment);
+  const std::optional<InputDiagram> input = ReadInput(path);
+  if (!input) return 1;
+  std::string text = DecodeComment(input->File.Comment);
   std::cout << text;
   if (!text.empty() && text.back() != '\n') std::cout << "\n";
   return 0;
@@ -69,7 +66,7 @@ void AddCommentCommand(CLI::App& app, int& exitStatus) {
   };
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand("comment", "Print the comment of a file as the viewer shows it, or replace it");
-  command->add_option("file", options->file, "Diagram file")->required();
+  command->add_option("file", options->file, "Diagram file; - reads standard input, without --set")->required();
   command->add_option("--set", options->text,
                       "Replace the comment with TEXT as the viewer saves it: line breaks as CR LF, Windows-1251, "
                       "blanks trimmed at both ends; the file is replaced whole, never left half written")
@@ -77,6 +74,11 @@ void AddCommentCommand(CLI::App& app, int& exitStatus) {
   command->add_flag("--force", options->force,
                     "With --set: write even when another program changed the file between this tool's read and its save");
   command->callback([options, &exitStatus] {
+    if (options->text && options->file == StandardStream) {
+      ReportUsageProblem("comment", "--set needs a file to save to, not standard input (-)");
+      exitStatus = UsageErrorStatus;
+      return;
+    }
     exitStatus = options->text ? SetComment(options->file, *options->text, options->force) : PrintComment(options->file);
   });
 }

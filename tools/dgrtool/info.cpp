@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -8,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
+#include "IsoTime.h"
 #include "Report.h"
+#include "Streams.h"
 #include "diagram_file/CommentText.h"
 #include "diagram_file/DiagramFile.h"
 #include "diagram_file/Readouts.h"
@@ -76,6 +79,8 @@ void PrintJson(const std::string& path, const DiagramFile& f) {
   Json line;
   line["file"] = EscapedForDisplay(path);
   line["caption"] = EscapedForDisplay(DiagramCaption(path));
+  const std::optional<std::string> recordTime = IsoRecordTime(f);
+  line["recordTime"] = recordTime ? Json(*recordTime) : Json(nullptr);
   Json readouts = Json::object();
   for (const Shown& r : FirstLoadReadouts(f)) readouts[r.name] = {{"text", r.text}, {"visible", r.visible}};
   line["readouts"] = std::move(readouts);
@@ -121,18 +126,22 @@ void AddInfoCommand(CLI::App& app, int& exitStatus) {
   };
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand("info", "Show what the viewer shows of each file: caption, read-outs, header fields, comment");
-  command->add_flag("--json", options->json, "One JSON object per file, one per line");
-  command->add_option("files", options->files, "Diagram files")->required();
+  command->add_flag("--json", options->json,
+                    "One JSON object per file, one per line; recordTime gives the record time in ISO 8601");
+  command->add_option("files", options->files, "Diagram files, - for standard input (once)")->required();
   command->callback([options, &exitStatus] {
+    if (std::count(options->files.begin(), options->files.end(), StandardStream) > 1) {
+      ReportUsageProblem("info", "standard input (-) can be read once only");
+      exitStatus = UsageErrorStatus;
+      return;
+    }
     for (const std::string& path : options->files) {
-      DiagramFileReader reader(path);
-      if (!reader.Ok()) {
-        ReportFileProblem(path, reader.Problem());
+      const std::optional<InputDiagram> input = ReadInput(path);
+      if (!input) {
         exitStatus = 1;
         continue;
       }
-      reader.Close();
-      const DiagramFile& file = reader.File();
+      const DiagramFile& file = input->File;
       if (options->json) {
         PrintJson(path, file);
       } else {

@@ -6,19 +6,43 @@
 #include <string>
 
 #include "Commands.h"
+#include "Report.h"
 #include "Version.h"
 #include "platform/system/DisplayText.h"
 #include "platform/system/SystemError.h"
 
 using dgr::AddCommentCommand;
+using dgr::AddDiffCommand;
+using dgr::AddExportCommand;
 using dgr::AddGenCommand;
 using dgr::AddInfoCommand;
 using dgr::AddRenderCommand;
+using dgr::AddSummaryCommand;
+using platform::system::EscapedForDisplay;
 
 namespace {
 
+std::string CommandNames(const CLI::App& app) {
+  std::string names;
+  for (const CLI::App* command : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + command->get_name();
+  return names;
+}
+
+// The one line that tells what is wrong with a command line. Without a command, the first word
+// that is no option is taken for a command the tool does not know.
+std::string UsageProblem(const CLI::App& app, const CLI::ParseError& error) {
+  const std::vector<CLI::App*> parsed = app.get_subcommands();
+  if (!parsed.empty()) return parsed.front()->get_name() + ": " + EscapedForDisplay(error.what());
+  for (const std::string& word : app.remaining()) {
+    if (word.empty() || word.front() != '-')
+      return "unknown command '" + EscapedForDisplay(word) + "'; the commands are " + CommandNames(app);
+  }
+  if (!app.remaining().empty()) return "unknown option '" + EscapedForDisplay(app.remaining().front()) + "'";
+  return "no command given; the commands are " + CommandNames(app) + " (dgrtool --help tells more)";
+}
+
 int Run(int argc, char** argv) {
-  CLI::App app{"dgrtool: read, annotate, render and generate sensor diagram files (.dgr)"};
+  CLI::App app{"dgrtool: read, annotate, render, export and generate sensor diagram files (.dgr)", "dgrtool"};
   app.set_version_flag("--version", "dgrtool " + std::string(dgr::Version));
   app.require_subcommand(1);
   int exitStatus = 0;
@@ -26,7 +50,17 @@ int Run(int argc, char** argv) {
   AddCommentCommand(app, exitStatus);
   AddGenCommand(app, exitStatus);
   AddRenderCommand(app, exitStatus);
-  CLI11_PARSE(app, argc, argv);
+  AddExportCommand(app, exitStatus);
+  AddSummaryCommand(app, exitStatus);
+  AddDiffCommand(app, exitStatus);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& done) {
+    return app.exit(done);
+  } catch (const CLI::ParseError& error) {
+    std::cerr << "dgrtool: " << UsageProblem(app, error) << "\n";
+    return dgr::UsageErrorStatus;
+  }
   return exitStatus;
 }
 
@@ -53,7 +87,7 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     std::cerr << "dgrtool: out of memory\n";
   } catch (const std::exception& problem) {
-    std::cerr << "dgrtool: internal failure: " << platform::system::EscapedForDisplay(problem.what()) << "\n";
+    std::cerr << "dgrtool: internal failure: " << EscapedForDisplay(problem.what()) << "\n";
   } catch (...) {
     std::cerr << "dgrtool: internal failure\n";
   }

@@ -1,15 +1,17 @@
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <string>
 #include <vector>
 
 #include "Commands.h"
 #include "Report.h"
+#include "Streams.h"
 #include "diagram_file/DiagramFile.h"
 #include "diagram_file/SiteMode.h"
 #include "platform/graphics/Compose.h"
 #include "platform/graphics/PngFile.h"
-#include "platform/system/FileStamp.h"
 #include "view/Columns.h"
 #include "view/Pan.h"
 #include "view/Plot.h"
@@ -17,7 +19,8 @@
 namespace dgr {
 
 using platform::graphics::DrawTransparent;
-using platform::graphics::WritePng;
+using platform::graphics::EncodePng;
+using platform::graphics::WritePngFile;
 
 namespace {
 
@@ -72,8 +75,8 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
   auto options = std::make_shared<RenderOptions>();
   CLI::App* command = app.add_subcommand(
       "render", "Write the plot of a diagram file as a PNG: the grid and curve layers a fresh window shows after loading it");
-  command->add_option("file", options->input, "Diagram file")->required();
-  command->add_option("-o,--output", options->output, "PNG file to write")->required();
+  command->add_option("file", options->input, "Diagram file, - for standard input")->required();
+  command->add_option("-o,--output", options->output, "PNG file to write, replaced whole; - for standard output")->required();
   command->add_option("--zoom", options->zoom, "Zoom chosen after the load: 1, 2, 4 or all (the whole file in the visible plot)")
       ->check(CLI::IsMember({"1", "2", "4", "all"}))
       ->capture_default_str();
@@ -94,22 +97,24 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
       ->needs(view)
       ->capture_default_str();
   command->callback([options, &exitStatus] {
-    DiagramFileReader reader(options->input);
-    if (!reader.Ok()) {
-      ReportFileProblem(options->input, reader.Problem());
+    const std::optional<InputDiagram> input = ReadInput(options->input);
+    if (!input) {
       exitStatus = 1;
       return;
     }
-    reader.Close();
-    // The same file under another name (a link, "./" and the like) counts as the input too.
-    const auto output = platform::system::StampOfPath(options->output);
-    if (options->output == options->input || (output && reader.Identity() && output->Device == reader.Identity()->Stamp.Device &&
-                                              output->Inode == reader.Identity()->Stamp.Inode)) {
+    if (IsInputFile(options->output, options->input, input->Identity)) {
       ReportFileProblem(options->output, "is the input file; nothing written");
       exitStatus = 1;
       return;
     }
-    const std::string problem = WritePngFile(options->output, RenderLayers(reader.File(), *options));
+    const TBitmap picture = RenderLayers(input->File, *options);
+    std::string problem;
+    if (options->output == StandardStream) {
+      const std::vector<std::uint8_t> png = EncodePng(picture);
+      problem = WriteOutput(options->output, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    } else {
+      problem = WritePngFile(options->output, picture);
+    }
     if (!problem.empty()) {
       ReportFileProblem(options->output, problem);
       exitStatus = 1;

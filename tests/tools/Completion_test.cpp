@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "RunTool.h"
+
+namespace {
+
+const std::string Script = std::string(DGR_SOURCE_DIR) + "/packaging/completion/dgrtool";
+
+// What the completion offers for the command line words, the last one being completed, sorted.
+std::set<std::string> Offered(const ScratchFolder& folder, const std::vector<std::string>& words) {
+  std::string line;
+  for (const std::string& word : words) line += " " + ShellQuoted(word);
+  const std::string program = "source " + ShellQuoted(Script) + "; COMP_WORDS=(" + line +
+                              "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _dgrtool; printf '%s\\n' \"${COMPREPLY[@]}\"";
+  const ToolRun run = RunProgram(folder, "bash", {"-c", program}, "cd " + ShellQuoted(folder.Path("files")) + " &&");
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::set<std::string> offered;
+  std::istringstream in(run.out);
+  for (std::string word; std::getline(in, word);)
+    if (!word.empty()) offered.insert(word);
+  return offered;
+}
+
+using Words = std::set<std::string>;
+
+TEST(DgrtoolCompletion, OffersCommandsValuesAndFiles) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder.Path("files"));
+  folder.Write("files/a.dgr", {});
+  folder.Write("files/b.DGR", {});
+  struct Case {
+    std::vector<std::string> words;
+    Words offered;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"dgrtool", ""}, {"info", "comment", "gen", "render", "export", "summary", "diff", "--help", "--version"}},
+           {{"dgrtool", "su"}, {"summary"}},
+           {{"dgrtool", "render", "a.dgr", "--zoom", ""}, {"1", "2", "4", "all"}},
+           {{"dgrtool", "render", "--layer", "f"}, {"fuel"}},
+           {{"dgrtool", "render", "--mode", ""}, {"azs", "nb"}},
+           {{"dgrtool", "export", "--format", ""}, {"csv", "json"}},
+           {{"dgrtool", "diff", "--format", ""}, {"text", "csv", "json"}},
+           {{"dgrtool", "info", ""}, {"a.dgr", "b.DGR"}},
+           {{"dgrtool", "gen", "-o", "b"}, {"b.DGR"}},
+           {{"dgrtool", "diff", "--threshold", ""}, {}},
+       }) {
+    EXPECT_EQ(Offered(folder, c.words), c.offered) << c.words.back() << " after " << c.words[c.words.size() - 2];
+  }
+}
+
+// Every long option a command's help lists is offered after "--".
+TEST(DgrtoolCompletion, KnowsEveryOptionOfEveryCommand) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder.Path("files"));
+  for (const std::string command : {"info", "comment", "gen", "render", "export", "summary", "diff"}) {
+    const ToolRun help = RunDgrtool(folder, {command, "--help"});
+    ASSERT_EQ(help.status, 0);
+    const Words offered = Offered(folder, {"dgrtool", command, "--"});
+    const std::regex option(R"(^  (-[a-z],)?(--[a-z][a-z-]*))");
+    int listed = 0;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+      std::smatch match;
+      if (!std::regex_search(line, match, option)) continue;
+      EXPECT_TRUE(offered.count(match[2])) << command << " " << match[2];
+      ++listed;
+    }
+    EXPECT_GT(listed, 1) << command;
+  }
+}
+
+}  // namespace

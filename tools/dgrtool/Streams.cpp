@@ -1,0 +1,87 @@
+#include "Streams.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <iostream>
+#include <span>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Report.h"
+#include "diagram_file/DiagramFileBytes.h"
+#include "platform/system/FileReplacement.h"
+#include "platform/system/FileStamp.h"
+#include "platform/system/SystemError.h"
+
+namespace dgr {
+
+namespace {
+
+// Reads standard input to its end into bytes, up to one byte more than MaxStandardInputBytes so
+// that longer input is told apart. Gives "" or the reason it failed.
+std::string ReadStandardInput(std::vector<std::uint8_t>& bytes) {
+  constexpr std::size_t Piece = 1 << 16;
+  constexpr auto Most = static_cast<std::size_t>(MaxStandardInputBytes) + 1;
+  while (bytes.size() < Most) {
+    const std::size_t held = bytes.size();
+    bytes.resize(std::min(held + Piece, Most));
+    const ssize_t got = ::read(STDIN_FILENO, bytes.data() + held, bytes.size() - held);
+    if (got < 0 && errno == EINTR) {
+      bytes.resize(held);
+      continue;
+    }
+    bytes.resize(held + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got < 0) return "standard input cannot be read: " + platform::system::SystemErrorText(errno);
+    if (got == 0) return "";
+  }
+  return fmt::format("standard input holds more than {} bytes, the most a diagram file read from it may have", MaxStandardInputBytes);
+}
+
+}  // namespace
+
+std::optional<InputDiagram> ReadInput(const std::string& path) {
+  InputDiagram input;
+  if (path == StandardStream) {
+    std::vector<std::uint8_t> bytes;
+    const std::string problem = ReadStandardInput(bytes);
+    if (!problem.empty()) {
+      ReportFileProblem(path, problem);
+      return std::nullopt;
+    }
+    const ReadStatus status = DecodeDiagramFile(bytes, input.File);
+    if (status != ReadStatus::Ok) {
+      ReportFileProblem(path, ReadStatusText(status));
+      return std::nullopt;
+    }
+    return input;
+  }
+  DiagramFileReader reader(path);
+  if (!reader.Ok()) {
+    ReportFileProblem(path, reader.Problem());
+    return std::nullopt;
+  }
+  reader.Close();
+  input.File = std::move(reader.File());
+  input.Identity = reader.Identity();
+  return input;
+}
+
+std::string WriteOutput(const std::string& path, std::string_view bytes) {
+  if (path == StandardStream) {
+    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return "";
+  }
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  return platform::system::ReplaceFileContent(path, std::span(data, bytes.size()));
+}
+
+bool IsInputFile(const std::string& output, const std::string& input, const std::optional<FileIdentity>& inputIdentity) {
+  if (output == StandardStream) return false;
+  if (output == input) return true;
+  const auto stamp = platform::system::StampOfPath(output);
+  return stamp && inputIdentity && stamp->Device == inputIdentity->Stamp.Device && stamp->Inode == inputIdentity->Stamp.Inode;
+}
+
+}  // namespace dgr

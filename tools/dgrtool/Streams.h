@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "diagram_file/DiagramFile.h"
+#include "diagram_file/DiagramFileEncoder.h"
+
+namespace dgr {
+
+// The file name that stands for standard input, or standard output after -o.
+inline constexpr std::string_view StandardStream = "-";
+
+// Most bytes read from standard input: the largest file the tool writes and the reader uses
+// whole, a header of MaxEncodedHeaderLength bytes, MaxSegments segments and a comment area of
+// MaxCommentBytes (19,988,480 bytes). Longer input is refused unread, so that it never costs more
+// memory than this.
+inline constexpr std::int64_t MaxStandardInputBytes =
+    std::int64_t{MaxEncodedHeaderLength} + 3 * std::int64_t{MaxSegments} + MaxCommentBytes;
+
+struct InputDiagram {
+  DiagramFile File;
+  std::optional<FileIdentity> Identity;  // none for standard input
+};
+
+// Reads the diagram file at path whole, or standard input for "-". On failure reports it
+// (ReportFileProblem) and gives nothing.
+std::optional<InputDiagram> ReadInput(const std::string& path);
+
+// Writes bytes to standard output for "-", else replaces the file at path all at once
+// (platform::system::ReplaceFileContent). Gives "" or the reason of a failed file write; a
+// failed write to standard output is found when the program flushes it at the end.
+std::string WriteOutput(const std::string& path, std::string_view bytes);
+
+// Whether output names the file input was read from: the same path, or the same file under
+// another name (a link, "./" and the like). Standard output never does.
+bool IsInputFile(const std::string& output, const std::string& input, const std::optional<FileIdentity>& inputIdentity);
+
+}  // namespace dgr

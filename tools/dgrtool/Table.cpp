@@ -1,0 +1,95 @@
+#include "Table.h"
+
+#include <algorithm>
+
+namespace dgr {
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr std::string_view FormatNames[] = {"text", "csv", "json"};
+
+std::string_view NameOf(TableFormat format) { return FormatNames[static_cast<std::size_t>(format)]; }
+
+// A CSV field: enclosed in double quotes, with its quotes doubled, when it holds a comma, a
+// double quote, CR or LF.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// A cell as CSV and text show it, null as "" in CSV and "-" in text.
+std::string CellText(const Json& cell, TableFormat format = TableFormat::Csv) {
+  if (cell.is_null()) return format == TableFormat::Text ? "-" : "";
+  if (cell.is_string()) return cell.get<std::string>();
+  return cell.dump();
+}
+
+}  // namespace
+
+void AddFormatOption(CLI::App& command, TableFormat& format, const std::vector<TableFormat>& forms) {
+  std::vector<std::string> names;
+  for (TableFormat form : forms) names.emplace_back(NameOf(form));
+  format = forms.front();
+  command
+      .add_option_function<std::string>(
+          "--format",
+          [&format, forms, names](const std::string& name) {
+            format = forms[static_cast<std::size_t>(std::find(names.begin(), names.end(), name) - names.begin())];
+          },
+          "Output form: " + CLI::detail::join(names, ", "))
+      ->check(CLI::IsMember(names))
+      ->default_str(names.front());
+}
+
+std::size_t CellWidth(const Json& cell) { return CharacterCount(CellText(cell, TableFormat::Text)); }
+
+TableWriter::TableWriter(TableFormat format, std::vector<TableColumn> columns) : format_(format), columns_(std::move(columns)) {
+  std::vector<Json> names;
+  for (TableColumn& column : columns_) {
+    column.Width = std::max(column.Width, CharacterCount(column.Name));
+    names.emplace_back(std::string(column.Name));
+  }
+  if (format_ != TableFormat::Json) Row(names);
+}
+
+void TableWriter::Row(const std::vector<Json>& cells) {
+  switch (format_) {
+    case TableFormat::Csv:
+      for (std::size_t i = 0; i < cells.size(); ++i) text_ += (i ? "," : "") + CsvField(CellText(cells[i]));
+      text_ += "\r\n";
+      break;
+    case TableFormat::Json: {
+      Json row = Json::object();
+      for (std::size_t i = 0; i < cells.size(); ++i) row[std::string(columns_[i].Name)] = cells[i];
+      text_ += (firstRow_ ? "[\n" : ",\n") + row.dump();
+      break;
+    }
+    case TableFormat::Text:
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string text = CellText(cells[i], TableFormat::Text);
+        const std::size_t width = columns_[i].Width;
+        const std::string padding(width - std::min(width, CharacterCount(text)), ' ');
+        if (i > 0) text_ += "  ";
+        if (cells[i].is_number()) text_ += padding + text;
+        else text_ += i + 1 < cells.size() ? text + padding : text;
+      }
+      text_ += "\n";
+      break;
+  }
+  firstRow_ = false;
+}
+
+std::string TableWriter::Finish() {
+  if (format_ == TableFormat::Json) text_ += firstRow_ ? "[]\n" : "\n]\n";
+  return std::move(text_);
+}
+
+}  // namespace dgr

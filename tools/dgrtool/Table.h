@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+namespace dgr {
+
+// The forms a table of rows can be written in: aligned text for reading, CSV after RFC 4180
+// (a header row, CR LF line ends, UTF-8) and JSON (an array with one object per row, each on a
+// line of its own, keys as the column names).
+enum class TableFormat { Text, Csv, Json };
+
+// Adds --format with the names of the given forms ("text", "csv", "json") to command; the
+// first form is the default.
+void AddFormatOption(CLI::App& command, TableFormat& format, const std::vector<TableFormat>& forms);
+
+struct TableColumn {
+  std::string_view Name;
+  std::size_t Width = 0;  // of the text form, in characters; at least the name's
+};
+
+// Builds a table in one form row by row. A cell is a number, a string or null: null is empty
+// in CSV and "-" in text. Text pads each cell but the last of a row to its column's width,
+// numbers to the right and strings to the left, and separates cells by two blanks.
+class TableWriter {
+public:
+  TableWriter(TableFormat format, std::vector<TableColumn> columns);
+  void Row(const std::vector<nlohmann::ordered_json>& cells);
+  // The whole table, JSON closed; called once, last.
+  std::string Finish();
+
+private:
+  TableFormat format_;
+  std::vector<TableColumn> columns_;
+  std::string text_;
+  bool firstRow_ = true;
+};
+
+// The width of a cell in the text form: its characters, UTF-8 counted by code points.
+std::size_t CellWidth(const nlohmann::ordered_json& cell);
+
+}  // namespace dgr
