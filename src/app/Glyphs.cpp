@@ -39,6 +39,7 @@ constexpr PaletteEntry Palette[] = {
     {'a', clAqua},
     {'m', clMedGray},
     {'n', clNavy},
+    {'p', RGBColor(192, 0, 192)},
 };
 
 TColor ColorOf(char key) {
@@ -56,6 +57,28 @@ TBitmap FromRows(const std::string_view (&rows)[Rows]) {
 }
 
 }  // namespace
+
+TBitmap ReferenceGlyph() {
+  static constexpr std::string_view rows[] = {
+      "................",
+      "................",
+      "..bbbbb.........",
+      "......b.........",
+      "..p.p.bp.p......",
+      "......b.........",
+      "......b....p....",
+      "......bbbbbbbbb.",
+      "...........p....",
+      "................",
+      "...........p.p..",
+      "................",
+      ".kkkkkkkkkkkkkk.",
+      "................",
+      "................",
+      "................",
+  };
+  return FromRows(rows);
+}
 
 TBitmap OpenFileGlyph() {
   static constexpr std::string_view rows[] = {

@@ -35,6 +35,7 @@ TMForm::TMForm()
       depotMode_(false),
       suppressModeClick_(false),
       arrays_(std::make_shared<const SegmentArrays>()),
+      reference_(),
       segmentCount_(0),
       groupSize_(0),
       plot_{},

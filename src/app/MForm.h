@@ -80,6 +80,11 @@ public:
   TStaticText* stNotice;
   TImage* imBlank;
 
+  TImage* imRef;
+  TSpeedButton* sbRef;
+  TLabel* LabelRef;
+  TStaticText* stRVal;
+  TOpenDialog* FRef;
   TPanel* pShift;
   TScrollBar* sbShift;
 
@@ -142,6 +147,7 @@ public:
   void ImgMouseMove(TObject* sender, TShiftState shift, int x, int y);
   void ImgMouseLeave(TObject* sender);
   void sbComentClick(TObject* sender);
+  void sbRefClick(TObject* sender);
   void ZoomChange(TObject* sender);
   void sbShiftChange(TObject* sender);
   // Keyboard and wheel, which lead to the same handlers as the mouse.
@@ -170,6 +176,7 @@ public:
   int HomeLeft() const { return homeLeft_; }
   bool Dragging() const { return dragging_; }
   const SegmentArrays& Arrays() const { return *arrays_; }
+  bool HasReference() const { return reference_ != nullptr; }
 
 private:
   void DefineControls();
@@ -186,6 +193,12 @@ private:
   PanRange PanRangeNow() const;
   // Puts the moving layers at left, held within their range, with the scroll bar in step.
   void PanTo(int left);
+  // Reads the file at path as the reference; refuses it with a notice over the plot when it
+  // cannot be read or has another segment count than the shown file.
+  void SetReference(const std::string& path);
+  void ClearReference();
+  // A notice in a band at the top of the plot, which stays until the next load.
+  void ShowPlotNotice(const std::string& notice);
   // The cursor mark and read-out for column x of the visible plot.
   void ShowCursor(int x);
   // The controls that show one curve: its layer and its value in the cursor read-out.
@@ -212,6 +225,7 @@ private:
   bool depotMode_;
   bool suppressModeClick_;
   std::shared_ptr<const SegmentArrays> arrays_;  // shared with the plot layers
+  std::shared_ptr<const SegmentArrays> reference_;  // another file's arrays shown for comparison
   // The shown file as it was read, which a save checks for changes by other programs.
   std::optional<FileIdentity> loaded_;
   int segmentCount_;

@@ -139,7 +139,8 @@ void TMForm::DefineControls() {
   SetIcon(DiagramIcon());
   SetShowHint(false);
 
-  // Plot panel and its five layers, bottom to top.
+  // Plot panel and its layers, bottom to top: grid, the three curves, the reference, the blank
+  // layer that takes the mouse.
   pGraf = Place<TPanel>(this, this, "pGraf", 4, 34, DesignPanelWidth, 316);
   pGraf->SetBevelOuter(bvLowered);
   pGraf->SetBorderWidth(1);
@@ -147,6 +148,7 @@ void TMForm::DefineControls() {
   imCode = PlotLayer(this, pGraf, "imCode", true);
   imAir = PlotLayer(this, pGraf, "imAir", true);
   imFuel = PlotLayer(this, pGraf, "imFuel", true);
+  imRef = PlotLayer(this, pGraf, "imRef", true);
   pMark = Place<TPanel>(this, pGraf, "pMark", DesignLayerLeft, DesignLayerLeft, 1, DesignLayerHeight);
   pMark->SetBevelOuter(bvNone);
   pMark->SetCaption("");
@@ -204,6 +206,12 @@ void TMForm::DefineControls() {
   ShowHintText(stRFLvl, "Топливо без поправки");
   stRFLvl->SetVisible(false);
   stLX = ReadoutField(this, pDat, "stLX", 504, 79, 193, 17);
+  LabelRef = ReadoutLabel(this, pDat, "LabelRef", "ЭТАЛОН", 505, 57, 56, 13);
+  stRVal = ReadoutField(this, pDat, "stRVal", 577, 55, 89, 17);
+  stRVal->Font()->SetColor(ReferenceCurve.Color);
+  ShowHintText(stRVal, "Код эталона под указателем (разница: показанный файл минус эталон)");
+  LabelRef->SetVisible(false);
+  stRVal->SetVisible(false);
 
   // Tool bar.
   Panel2 = Place<TPanel>(this, this, "Panel2", 0, 0, 706, 33);
@@ -259,6 +267,13 @@ void TMForm::DefineControls() {
   sbComent->SetGlyph(CommentGlyph());
   sbComent->SetGroupIndex(1);
   sbComent->SetAllowAllUp(true);
+  sbRef = Place<TSpeedButton>(this, Panel4, "sbRef", 149, 4, 23, 22);
+  ShowHintText(sbRef, "Сравнить с эталоном: другим файлом того же числа сегментов (Ctrl+R)");
+  sbRef->SetFlat(true);
+  sbRef->SetGlyph(ReferenceGlyph());
+  sbRef->SetGroupIndex(2);
+  sbRef->SetAllowAllUp(true);
+  sbRef->SetEnabled(false);
   cbZoom = Place<TComboBox>(this, Panel4, "cbZoom", 174, 3, 53, 24);
   ShowHintText(cbZoom, "Масштаб; \"всё\": весь файл в окне");
   cbZoom->SetStyle(csDropDownList);
@@ -311,6 +326,12 @@ void TMForm::DefineControls() {
   FOpen->SetInitialDir(ExtractFilePath(ParamStr(0)));
   FOpen->SetOptions(ofReadOnly | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
 
+  FRef = new TOpenDialog(this);
+  FRef->SetName("FRef");
+  FRef->SetTitle("Эталон для сравнения");
+  FRef->SetFilter("Diagr.Files(*.dgr)|*.dgr");
+  FRef->SetOptions(ofReadOnly | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
+
   Tmr = new TTimer(this);
   Tmr->SetName("Tmr");
   Tmr->SetEnabled(false);
@@ -344,6 +365,7 @@ void TMForm::DefineControls() {
   imBlank->OnMouseLeave = [this](TObject* s) { ImgMouseLeave(s); };
   imBlank->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { MUp(s, b, sh, x, y); };
   sbComent->OnClick = [this](TObject* s) { sbComentClick(s); };
+  sbRef->OnClick = [this](TObject* s) { sbRefClick(s); };
   cbZoom->OnChange = [this](TObject* s) { ZoomChange(s); };
   sbShift->OnChange = [this](TObject* s) { sbShiftChange(s); };
 }

@@ -47,6 +47,10 @@ void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
   case VK_END:
     sbShift->UserSetPosition(sbShift->Max());
     break;
+  case 'R':
+    if (!(shift & ssCtrl)) return;
+    sbRef->UserClick();
+    break;
   case 'O':
     if (!(shift & ssCtrl)) return;
     sbFOpen->UserClick();

@@ -53,6 +53,14 @@ bool TMForm::LoadFile() {
   rbAZS->SetEnabled(mode.ModeButtonsEnabled);
 
   if (oldSegmentCount != segmentCount_) FitPlotWidth();
+  sbRef->SetEnabled(true);
+  // A reference stays while the files shown have its segment count.
+  if (reference_ && reference_->CodeData.size() != std::size_t(segmentCount_)) {
+    const std::size_t referenceCount = reference_->CodeData.size();
+    ClearReference();
+    ShowPlotNotice("Эталон убран: в показанном файле " + std::to_string(segmentCount_) + " сегм., а в эталоне " +
+                   std::to_string(referenceCount) + ".");
+  }
   plot_.Stretch = 1;
   MoveLayers(homeLeft_);
   RedrawLayers();
@@ -106,7 +114,9 @@ void TMForm::ShowLoadFailure(const std::string& notice) {
   for (TImage* layer : {imGrid, imCode, imAir, imFuel}) layer->ClearPicture();
   rbNB->SetEnabled(true);
   rbAZS->SetEnabled(true);
+  sbRef->SetEnabled(false);
   stNotice->SetWidth(imBlank->Width() - 2 * (stNotice->Left() - imBlank->Left()));
+  stNotice->SetHeight(imBlank->Height() - 2 * (stNotice->Top() - imBlank->Top()));
   stNotice->SetCaption(notice);
   stNotice->SetVisible(true);
 }

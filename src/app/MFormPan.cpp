@@ -85,6 +85,7 @@ void TMForm::ShowCursor(int x) {
     const std::uint8_t value = ((*arrays_).*curve.Data)[i];
     ControlsOf(curve.Id).Value->SetCaption(value == curve.Blank ? "" : std::to_string(value));
   }
+  if (reference_) stRVal->SetCaption(ReferenceReadout(arrays_->CodeData[i], reference_->CodeData[i]));
 }
 
 void TMForm::ImgMouseLeave(TObject*) {

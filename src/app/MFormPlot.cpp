@@ -24,7 +24,7 @@ void TMForm::FitPlotWidth() {
 }
 
 void TMForm::MoveLayers(int left) {
-  for (TImage* layer : {imFuel, imAir, imCode, imGrid}) layer->SetLeft(left);
+  for (TImage* layer : {imRef, imFuel, imAir, imCode, imGrid}) layer->SetLeft(left);
 }
 
 TMForm::CurveControls TMForm::ControlsOf(Curve curve) const {
@@ -39,7 +39,7 @@ TMForm::CurveControls TMForm::ControlsOf(Curve curve) const {
 // The layers keep their Left within their new range; the scroll bar follows.
 void TMForm::RedrawLayers() {
   PlotLayers layers = RenderPlot(
-      arrays_, {segmentCount_, zoom_, plotWidth_, depotMode_, groupSize_, imGrid->Height()}, plot_);
+      arrays_, {segmentCount_, zoom_, plotWidth_, depotMode_, groupSize_, imGrid->Height()}, plot_, reference_);
   plot_ = layers.Geometry;
   imGrid->SetWidth(layers.Width);
   imGrid->SetSource(std::move(layers.Grid));
@@ -48,6 +48,8 @@ void TMForm::RedrawLayers() {
     layer->SetWidth(layers.Width);
     layer->SetSource(std::move(layers.Curves[IndexOf(curve.Id)]));
   }
+  imRef->SetWidth(layers.Width);
+  imRef->SetSource(std::move(layers.Reference));
   PanTo(imGrid->Left());
 }
 

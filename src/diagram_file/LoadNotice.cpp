@@ -45,12 +45,24 @@ std::string Wrapped(std::string_view text) {
   return lines;
 }
 
+// The notice: what happened, why, and the file's name on lines of its own.
+std::string Notice(std::string_view what, const std::string& reason, const std::string& path) {
+  const std::string name = ExtractFileName(path);
+  return std::string(what) + ": " + reason + ".\n" + Wrapped(EscapedForDisplay(name.empty() ? path : name));
+}
+
 }  // namespace
 
 std::string LoadFailureNotice(const std::string& path, ReadStatus status, std::int32_t segmentCount) {
-  const std::string name = ExtractFileName(path);
-  return "Файл не показан: " + Reason(status, segmentCount) + ".\n" +
-         Wrapped(EscapedForDisplay(name.empty() ? path : name));
+  return Notice("Файл не показан", Reason(status, segmentCount), path);
+}
+
+std::string ReferenceNotice(const std::string& path, ReadStatus status, std::int32_t segmentCount,
+                            std::int32_t shownCount) {
+  if (status != ReadStatus::Ok) return Notice("Эталон не показан", Reason(status, segmentCount), path);
+  return Notice("Эталон не показан",
+                "в нём " + std::to_string(segmentCount) + " сегм., а в показанном файле " + std::to_string(shownCount),
+                path);
 }
 
 }  // namespace dgr

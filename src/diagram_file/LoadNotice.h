@@ -16,4 +16,10 @@ inline constexpr std::size_t NoticeLineLength = 48;
 // range.
 std::string LoadFailureNotice(const std::string& path, ReadStatus status, std::int32_t segmentCount);
 
+// What the diagram window says when a file cannot serve as the reference for the shown one: the
+// read failed (status), or the reference has segmentCount segments where the shown file has
+// shownCount (status Ok).
+std::string ReferenceNotice(const std::string& path, ReadStatus status, std::int32_t segmentCount,
+                            std::int32_t shownCount);
+
 }  // namespace dgr

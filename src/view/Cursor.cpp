@@ -14,4 +14,9 @@ std::optional<int> CursorSegment(const CursorInput& input) {
   return int(index);
 }
 
+std::string ReferenceReadout(std::uint8_t shown, std::uint8_t reference) {
+  const int difference = int(shown) - int(reference);
+  return std::to_string(reference) + " (" + (difference > 0 ? "+" : "") + std::to_string(difference) + ")";
+}
+
 }  // namespace dgr

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 #include "view/PlotGeometry.h"
 
@@ -19,5 +21,9 @@ struct CursorInput {
 // pointer's column in the layers, floor-divided by the segment width, within [0, SegmentCount).
 // In a squeezed overview, the first segment of the column.
 std::optional<int> CursorSegment(const CursorInput& input);
+
+// The reference's read-out for a segment: the reference's code and, in brackets, the shown
+// file's code less it, signed: "120 (+3)", "120 (-7)", "120 (0)".
+std::string ReferenceReadout(std::uint8_t shown, std::uint8_t reference);
 
 }  // namespace dgr

@@ -9,16 +9,15 @@ namespace dgr {
 
 using enum platform::graphics::TPenStyle;
 
-TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input,
+TBitmap DrawCurve(const CurveTraits& curve, std::span<const std::uint8_t> data, const CurveInput& input,
                   ColumnRange columns) {
   TBitmap bitmap(columns.Count, input.LayerHeight, LayerFillColor);
   DrawCurveOnto(curve, data, input, bitmap, columns.First);
   return bitmap;
 }
 
-void DrawCurveOnto(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input, TBitmap& target,
-                   int first) {
-  const CurveTraits& traits = TraitsOf(curve);
+void DrawCurveOnto(const CurveTraits& traits, std::span<const std::uint8_t> data, const CurveInput& input,
+                   TBitmap& target, int first) {
   ColumnCanvas canvas(target, first, LayerFillColor);
   canvas.Pen().Style = psSolid;
   canvas.Pen().Color = traits.Color;

@@ -22,13 +22,17 @@ struct CurveInput {
 // curve's colour whose horizontal strokes cross each segment's columns on the value's row,
 // joined by vertical steps; an undrawn value of the curve leaves a gap. The fill is the
 // see-through layer colour.
-TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input,
+TBitmap DrawCurve(const CurveTraits& curve, std::span<const std::uint8_t> data, const CurveInput& input,
                   ColumnRange columns);
+inline TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input,
+                         ColumnRange columns) {
+  return DrawCurve(TraitsOf(curve), data, input, columns);
+}
 
 // Draws the same curve's strokes for the layer's columns from first on onto target, as wide as
 // the target, leaving its other pixels as they are: what laying the see-through curve layer
 // over the target gives, without rendering the fill.
-void DrawCurveOnto(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input, TBitmap& target,
-                   int first);
+void DrawCurveOnto(const CurveTraits& curve, std::span<const std::uint8_t> data, const CurveInput& input,
+                   TBitmap& target, int first);
 
 }  // namespace dgr

@@ -15,6 +15,7 @@ namespace dgr {
 
 using platform::graphics::TColor;
 using platform::graphics::clBlue;
+using platform::graphics::clFuchsia;
 using platform::graphics::clGreen;
 using platform::graphics::clRed;
 
@@ -40,6 +41,10 @@ inline constexpr std::array<CurveTraits, 3> Curves{{
     {Curve::Fuel, "fuel", clGreen, &SegmentArrays::FuelData, NoReading, 255},
 }};
 inline constexpr std::size_t CurveCount = Curves.size();
+
+// The sensor code of another file shown for comparison, drawn over the plot's curves in its own
+// colour and dotted.
+inline constexpr CurveTraits ReferenceCurve{Curve::Code, "reference", clFuchsia, &SegmentArrays::CodeData, {}, std::nullopt};
 
 constexpr std::size_t IndexOf(Curve curve) { return static_cast<std::size_t>(curve); }
 constexpr const CurveTraits& TraitsOf(Curve curve) { return Curves[IndexOf(curve)]; }

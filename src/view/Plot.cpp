@@ -39,20 +39,40 @@ private:
 
 class CurveSource final : public LayerSource {
 public:
-  CurveSource(int width, Curve curve, std::shared_ptr<const SegmentArrays> arrays, const CurveInput& input)
+  CurveSource(int width, const CurveTraits& curve, std::shared_ptr<const SegmentArrays> arrays, const CurveInput& input)
       : LayerSource(width, input.LayerHeight), curve_(curve), arrays_(std::move(arrays)), input_(input) {}
 
 protected:
   TBitmap RenderColumns(int first, int count) const override {
-    return DrawCurve(curve_, (*arrays_).*TraitsOf(curve_).Data, input_, {first, count});
+    return DrawCurve(curve_, (*arrays_).*curve_.Data, input_, {first, count});
   }
   // The strokes alone: the fill is the see-through colour.
   void DrawColumnsOver(TBitmap& target, int first) const override {
-    DrawCurveOnto(curve_, (*arrays_).*TraitsOf(curve_).Data, input_, target, first);
+    DrawCurveOnto(curve_, (*arrays_).*curve_.Data, input_, target, first);
   }
 
 private:
-  Curve curve_;
+  const CurveTraits& curve_;
+  std::shared_ptr<const SegmentArrays> arrays_;
+  CurveInput input_;
+};
+
+class ReferenceSource final : public LayerSource {
+public:
+  ReferenceSource(int width, std::shared_ptr<const SegmentArrays> arrays, const CurveInput& input)
+      : LayerSource(width, input.LayerHeight), arrays_(std::move(arrays)), input_(input) {}
+
+protected:
+  TBitmap RenderColumns(int first, int count) const override {
+    TBitmap picture = DrawCurve(ReferenceCurve, arrays_->CodeData, input_, {first, count});
+    for (int y = 0; y < picture.Height(); ++y) {
+      TColor* row = picture.Row(y);
+      for (int x = (first + y) % 2 == 0 ? 1 : 0; x < count; x += 2) row[x] = LayerFillColor;
+    }
+    return picture;
+  }
+
+private:
   std::shared_ptr<const SegmentArrays> arrays_;
   CurveInput input_;
 };
@@ -60,7 +80,7 @@ private:
 }  // namespace
 
 PlotLayers RenderPlot(std::shared_ptr<const SegmentArrays> arrays, const PlotState& state,
-                      const PlotGeometry& previous) {
+                      const PlotGeometry& previous, std::shared_ptr<const SegmentArrays> reference) {
   if (!arrays) arrays = std::make_shared<const SegmentArrays>();
   PlotLayers layers;
   layers.Geometry = GridGeometry(state, previous);
@@ -68,7 +88,11 @@ PlotLayers RenderPlot(std::shared_ptr<const SegmentArrays> arrays, const PlotSta
   layers.Grid = std::make_shared<GridSource>(layers.Width, state, layers.Geometry);
   for (const CurveTraits& curve : Curves) {
     layers.Curves[IndexOf(curve.Id)] = std::make_shared<CurveSource>(
-        layers.Width, curve.Id, arrays, CurveInput{state.Zoom, layers.Geometry, state.LayerHeight});
+        layers.Width, curve, arrays, CurveInput{state.Zoom, layers.Geometry, state.LayerHeight});
+  }
+  if (reference && reference->CodeData.size() == arrays->CodeData.size() && !arrays->CodeData.empty()) {
+    layers.Reference = std::make_shared<ReferenceSource>(
+        layers.Width, std::move(reference), CurveInput{state.Zoom, layers.Geometry, state.LayerHeight});
   }
   return layers;
 }

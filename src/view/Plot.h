@@ -20,13 +20,16 @@ struct PlotLayers {
   int Width = 0;  // of every moving layer
   std::shared_ptr<const TPictureSource> Grid;
   std::array<std::shared_ptr<const TPictureSource>, CurveCount> Curves;  // by curve
+  std::shared_ptr<const TPictureSource> Reference;  // another file's sensor code, when given
 };
 
 // The plot pipeline, the one way to the plot's pictures: computes the geometry for the state
 // (keeping the previous one when there are no segments) and makes the grid layer and one layer
-// per curve from its array. The layers share the arrays.
+// per curve from its array, and with reference arrays of the same segment count the reference
+// layer: their sensor code as ReferenceCurve, dotted (a pixel of it stands where its column and
+// row add up to an even number). The layers share the arrays.
 PlotLayers RenderPlot(std::shared_ptr<const SegmentArrays> arrays, const PlotState& state,
-                      const PlotGeometry& previous);
+                      const PlotGeometry& previous, std::shared_ptr<const SegmentArrays> reference = nullptr);
 
 // The view state a window that has just started reaches by loading a file of segmentCount
 // segments in the given site mode and then choosing zoom: a file with segments widens the

@@ -13,6 +13,7 @@
 #include "diagram_file/SyntheticDiagram.h"
 #include "platform/graphics/PngFile.h"
 #include "view/Curve.h"
+#include "view/Curves.h"
 #include "view/Grid.h"
 
 using dgr::GridGeometry;
@@ -195,6 +196,30 @@ TEST_F(RenderTest, ViewIsTheVisibleCropOfTheWholeLayers) {
   for (int y = 0; y < 312; ++y)
     for (int x = 0; x < 697; ++x) ASSERT_EQ(overviewView.Pixel(x, y), overview.Pixel(x, y)) << x << "," << y;
   EXPECT_NE(Run("'" + file + "' -o '" + (dir / "x.png").string() + "' --left 10").exitCode, 0);
+  EXPECT_FALSE(fs::exists(dir / "x.png"));
+}
+
+// --reference draws the other file's sensor code over the plot, dotted in its colour, and
+// refuses a file of another segment count.
+TEST_F(RenderTest, ReferenceIsDrawnOverThePlot) {
+  const std::string file = Sample("sample.dgr", 256, 0);
+  const std::string other = Sample("other.dgr", 256, 16);
+  const TBitmap plain = Render(file, "--zoom 2");
+  const TBitmap compared = Render(file, "--zoom 2 --reference '" + other + "'");
+  ASSERT_EQ(compared.Width(), plain.Width());
+  int dots = 0;
+  for (int y = 0; y < 312; ++y)
+    for (int x = 0; x < plain.Width(); ++x) {
+      if (compared.Pixel(x, y) == plain.Pixel(x, y)) continue;
+      ASSERT_EQ(compared.Pixel(x, y), dgr::ReferenceCurve.Color) << x << "," << y;
+      ASSERT_EQ((x + y) % 2, 0) << x << "," << y;
+      ++dots;
+    }
+  EXPECT_GT(dots, 256);
+  const RunResult refused = Run("'" + file + "' -o '" + (dir / "x.png").string() + "' --reference '" + Sample("few.dgr", 20, 0) + "'");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.err, "dgrtool: " + (dir / "few.dgr").string() + ": has 20 segments where " + file +
+                             " has 256; only files of the same segment count are compared\n");
   EXPECT_FALSE(fs::exists(dir / "x.png"));
 }
 

@@ -77,4 +77,13 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"largestPastTheLast", AtLargest(681, -4193637), std::nullopt}),
     [](const testing::TestParamInfo<CursorCase>& info) { return info.param.name; });
 
+TEST(ReferenceReadout, GivesTheReferenceAndTheSignedDifference) {
+  struct Case {
+    std::uint8_t shown, reference;
+    const char* text;
+  };
+  for (const Case c : std::vector<Case>{{123, 120, "120 (+3)"}, {100, 107, "107 (-7)"}, {5, 5, "5 (0)"}, {255, 0, "0 (+255)"}, {0, 255, "255 (-255)"}})
+    EXPECT_EQ(dgr::ReferenceReadout(c.shown, c.reference), c.text);
+}
+
 }  // namespace

@@ -82,10 +82,14 @@ TEST(ColumnRanges, AreCropsOfTheWholeLayerForManyPlots) {
       for (const bool depot : {false, true}) {
         const dgr::PlotState state{segments, zoom, segments == 256 ? 800 : 697, depot, depot ? 16 : 32, 312};
         const auto arrays = std::make_shared<const dgr::SegmentArrays>(Arrays(segments));
-        const dgr::PlotLayers layers = dgr::RenderPlot(arrays, state, PlotGeometry{});
+        auto reference = std::make_shared<dgr::SegmentArrays>(Arrays(segments));
+        std::rotate(reference->CodeData.begin(), reference->CodeData.begin() + segments / 3, reference->CodeData.end());
+        const dgr::PlotLayers layers = dgr::RenderPlot(arrays, state, PlotGeometry{}, reference);
         std::vector<std::pair<std::string, const dgr::TPictureSource*>> sources = {{"grid", layers.Grid.get()}};
         for (const dgr::CurveTraits& curve : dgr::Curves)
           sources.emplace_back(curve.Name, layers.Curves[dgr::IndexOf(curve.Id)].get());
+        ASSERT_EQ(layers.Reference != nullptr, segments > 0);
+        if (layers.Reference) sources.emplace_back("reference", layers.Reference.get());
         const std::vector<ColumnRange> ranges = RangesFor(layers, random);
         const TBitmap wholeGrid = layers.Grid->Columns(0, layers.Width);
         for (const auto& [name, source] : sources) {
@@ -159,6 +163,26 @@ TEST(Overview, ColumnsSpanTheirSegmentsValues) {
     // Segments 0 to 499 lie in columns 16 to 348 (column 348 holds 499 and 500).
     EXPECT_EQ(fuel.Pixel(x, 232), plot && x <= 348 ? clGreen : platform::graphics::clAqua) << x;
   }
+}
+
+// The reference is the other file's sensor code in its own colour, dotted: of a stroke only the
+// pixels whose column and row add up to an even number. A reference of another count is none.
+TEST(Reference, IsTheOtherCodeDottedInItsColour) {
+  const auto arrays = std::make_shared<const dgr::SegmentArrays>(Arrays(256));
+  auto reference = std::make_shared<dgr::SegmentArrays>(Arrays(256));
+  for (auto& code : reference->CodeData) code = 90;
+  const dgr::PlotState state{256, 1, 800, false, 32, 312};
+  const dgr::PlotLayers layers = dgr::RenderPlot(arrays, state, PlotGeometry{}, reference);
+  ASSERT_TRUE(layers.Reference);
+  const TBitmap picture = Whole(*layers.Reference);
+  ASSERT_EQ(picture.Width(), layers.Width);
+  for (int y = 0; y < 312; ++y)
+    for (int x = 0; x < layers.Width; ++x) {
+      const bool dot = y == 292 - 90 && x >= 16 && x < 784 && (x + y) % 2 == 0;
+      ASSERT_EQ(picture.Pixel(x, y), dot ? dgr::ReferenceCurve.Color : platform::graphics::clAqua) << x << "," << y;
+    }
+  EXPECT_FALSE(dgr::RenderPlot(arrays, state, PlotGeometry{}, std::make_shared<const dgr::SegmentArrays>(Arrays(255))).Reference);
+  EXPECT_FALSE(dgr::RenderPlot(arrays, state, PlotGeometry{}).Reference);
 }
 
 // Runs reaching past either end are clipped to the layer; runs outside it are empty.

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Commands.h"
 #include "Report.h"
 #include "Streams.h"
@@ -12,6 +14,7 @@
 #include "diagram_file/SiteMode.h"
 #include "platform/graphics/Compose.h"
 #include "platform/graphics/PngFile.h"
+#include "platform/system/DisplayText.h"
 #include "view/Columns.h"
 #include "view/Pan.h"
 #include "view/Plot.h"
@@ -33,6 +36,7 @@ struct RenderOptions {
   std::string layer;
   bool view = false;
   int left = 0;
+  std::string reference;
 };
 
 // The moving layers after loading the file into a fresh window in the given site mode and then
@@ -41,13 +45,14 @@ struct RenderOptions {
 // new window starts with: so one draw at the final zoom gives the same pictures. With --view,
 // only the columns the visible plot shows with the layers panned by --left, held within their
 // range as the window holds them.
-TBitmap RenderLayers(const DiagramFile& file, const RenderOptions& options) {
+TBitmap RenderLayers(const DiagramFile& file, const RenderOptions& options,
+                     std::shared_ptr<const SegmentArrays> reference) {
   const SiteModeDecision site = DecideSiteMode(file.SiteType, file.SegmentCount, options.mode == "nb");
   const PlotState state =
       FirstLoadState(file.SegmentCount, site.DepotMode, site.GroupSize,
                      options.zoom == "all" ? OverviewZoom : std::stoi(options.zoom), options.screenWidth);
   const PlotLayers layers =
-      RenderPlot(std::make_shared<const SegmentArrays>(file), state, PlotGeometry{});
+      RenderPlot(std::make_shared<const SegmentArrays>(file), state, PlotGeometry{}, std::move(reference));
   ColumnRange columns{0, layers.Width};
   if (options.view) {
     const PanRange range{0, layers.Width, state.PlotWidth > 0 ? state.PlotWidth : layers.Width};
@@ -58,6 +63,7 @@ TBitmap RenderLayers(const DiagramFile& file, const RenderOptions& options) {
   TBitmap picture = layers.Grid->Columns(columns.First, columns.Count);
   if (options.layer.empty()) {
     for (const auto& curve : layers.Curves) curve->DrawColumnsOver(picture, columns.First);
+    if (layers.Reference) layers.Reference->DrawColumnsOver(picture, columns.First);
   }
   return picture;
 }
@@ -96,6 +102,9 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
       ->check(CLI::NonNegativeNumber)
       ->needs(view)
       ->capture_default_str();
+  command->add_option("--reference", options->reference,
+                      "Another diagram file of the same segment count whose sensor code is drawn over the "
+                      "plot, dotted, as the viewer's comparison draws it");
   command->callback([options, &exitStatus] {
     const std::optional<InputDiagram> input = ReadInput(options->input);
     if (!input) {
@@ -107,7 +116,25 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
       exitStatus = 1;
       return;
     }
-    const TBitmap picture = RenderLayers(input->File, *options);
+    std::shared_ptr<const SegmentArrays> reference;
+    if (!options->reference.empty()) {
+      std::optional<InputDiagram> other = ReadInput(options->reference);
+      if (!other) {
+        exitStatus = 1;
+        return;
+      }
+      if (other->File.SegmentCount != input->File.SegmentCount) {
+        ReportFileProblem(options->reference, fmt::format("has {} segments where {} has {}; only files of the same "
+                                                          "segment count are compared",
+                                                          other->File.SegmentCount,
+                                                          platform::system::EscapedForDisplay(options->input),
+                                                          input->File.SegmentCount));
+        exitStatus = 1;
+        return;
+      }
+      reference = std::make_shared<const SegmentArrays>(std::move(other->File));
+    }
+    const TBitmap picture = RenderLayers(input->File, *options, std::move(reference));
     std::string problem;
     if (options->output == StandardStream) {
       const std::vector<std::uint8_t> png = EncodePng(picture);

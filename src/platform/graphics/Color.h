@@ -22,6 +22,7 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clGreen = 0x008000;
 constexpr TColor clNavy = 0x800000;
+constexpr TColor clFuchsia = 0xFF00FF;
 // System colours, fixed to the classic desktop scheme so every machine shows the same.
 constexpr TColor clBtnFace = RGBColor(212, 208, 200);
 constexpr TColor clBtnHighlight = RGBColor(255, 255, 255);

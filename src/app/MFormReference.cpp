@@ -1,0 +1,59 @@
+// The reference: another file's sensor code drawn over the plot for comparison.
+
+#include "app/MForm.h"
+#include "diagram_file/DiagramFile.h"
+#include "diagram_file/LoadNotice.h"
+#include "platform/system/Paths.h"
+
+namespace dgr {
+
+using platform::system::ExtractFileName;
+using platform::system::ExtractFilePath;
+
+// The button is down while a reference is shown: a press without one picks one, a press with
+// one takes it away.
+void TMForm::sbRefClick(TObject*) {
+  if (reference_) {
+    ClearReference();
+  } else if (fileShown_) {
+    FRef->SetInitialDir(ExtractFilePath(CurrentFile()));
+    if (FRef->Execute()) SetReference(FRef->FileName());
+  }
+  sbRef->SetDown(reference_ != nullptr);
+}
+
+void TMForm::SetReference(const std::string& path) {
+  DiagramFileReader reader(path);
+  if (!reader.Ok() || reader.File().SegmentCount != segmentCount_) {
+    ShowPlotNotice(ReferenceNotice(path, reader.Status(), reader.File().SegmentCount, segmentCount_));
+    return;
+  }
+  stNotice->SetVisible(false);
+  reference_ = std::make_shared<const SegmentArrays>(std::move(static_cast<SegmentArrays&>(reader.File())));
+  reader.Close();
+  sbRef->SetDown(true);
+  sbRef->SetHint("Эталон: " + ExtractFileName(path) + ". Нажмите, чтобы убрать его (Ctrl+R)");
+  LabelRef->SetVisible(true);
+  stRVal->SetCaption("");
+  stRVal->SetVisible(true);
+  RedrawLayers();
+  if (pointerX_) ShowCursor(*pointerX_);
+}
+
+void TMForm::ClearReference() {
+  reference_.reset();
+  sbRef->SetDown(false);
+  sbRef->SetHint("Сравнить с эталоном: другим файлом того же числа сегментов (Ctrl+R)");
+  LabelRef->SetVisible(false);
+  stRVal->SetVisible(false);
+  imRef->ClearPicture();
+}
+
+void TMForm::ShowPlotNotice(const std::string& notice) {
+  stNotice->SetWidth(imBlank->Width() - 2 * (stNotice->Left() - imBlank->Left()));
+  stNotice->SetHeight(2 * stNotice->Font()->Height() + 8);
+  stNotice->SetCaption(notice);
+  stNotice->SetVisible(true);
+}
+
+}  // namespace dgr
