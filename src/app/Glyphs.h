@@ -10,6 +10,7 @@ using platform::graphics::TBitmap;
 // bottom-left pixel in the background colour, which speed buttons show as transparent.
 TBitmap OpenFileGlyph();   // 16 x 16: an opening folder
 TBitmap CommentGlyph();    // 16 x 16: a note sheet with lines of text
+TBitmap SavePictureGlyph();  // 16 x 16: a diskette whose label holds a curve
 TBitmap DiagramIcon();     // 32 x 32: a grid with three step curves
 
 }  // namespace dgr

@@ -2,6 +2,7 @@
 // handlers, created in the designed order (a later sibling lies above an earlier one).
 
 #include <string>
+#include <vector>
 
 #include "Version.h"
 #include "app/Glyphs.h"
@@ -259,6 +260,11 @@ void TMForm::DefineControls() {
   sbComent->SetGlyph(CommentGlyph());
   sbComent->SetGroupIndex(1);
   sbComent->SetAllowAllUp(true);
+  sbSavePicture = Place<TSpeedButton>(this, Panel4, "sbSavePicture", 149, 4, 23, 22);
+  ShowHintText(sbSavePicture, "Сохранить рисунок (видимую часть)");
+  sbSavePicture->SetFlat(true);
+  sbSavePicture->SetGlyph(SavePictureGlyph());
+  sbSavePicture->SetTag(0);
   cbZoom = Place<TComboBox>(this, Panel4, "cbZoom", 174, 3, 53, 24);
   ShowHintText(cbZoom, "Масштаб; \"всё\": весь файл в окне");
   cbZoom->SetStyle(csDropDownList);
@@ -295,6 +301,14 @@ void TMForm::DefineControls() {
   miOpenFile = new TMenuItem(this);
   miOpenFile->SetName("miOpenFile");
   miOpenFile->SetCaption("Открыть файл");
+  miSavePicture = new TMenuItem(this);
+  miSavePicture->SetName("miSavePicture");
+  miSavePicture->SetCaption("Сохранить рисунок");
+  miSavePicture->SetTag(0);
+  miSaveWholePicture = new TMenuItem(this);
+  miSaveWholePicture->SetName("miSaveWholePicture");
+  miSaveWholePicture->SetCaption("Сохранить весь рисунок");
+  miSaveWholePicture->SetTag(1);
   N2 = new TMenuItem(this);
   N2->SetName("N2");
   N2->SetCaption("-");
@@ -302,6 +316,8 @@ void TMForm::DefineControls() {
   miExit->SetName("miExit");
   miExit->SetCaption("Выход из программы");
   pmFile->Add(miOpenFile);
+  pmFile->Add(miSavePicture);
+  pmFile->Add(miSaveWholePicture);
   pmFile->Add(N2);
   pmFile->Add(miExit);
 
@@ -311,10 +327,20 @@ void TMForm::DefineControls() {
   FOpen->SetInitialDir(ExtractFilePath(ParamStr(0)));
   FOpen->SetOptions(ofReadOnly | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
 
+  FSavePicture = new TSaveDialog(this);
+  FSavePicture->SetName("FSavePicture");
+  FSavePicture->SetTitle("Сохранить рисунок");
+  FSavePicture->SetFilter("Рисунок PNG (*.png)|*.png");
+  FSavePicture->SetDefaultExt("png");
+
   Tmr = new TTimer(this);
   Tmr->SetName("Tmr");
   Tmr->SetEnabled(false);
   Tmr->SetInterval(200);
+
+  tmWatch = new TTimer(this);
+  tmWatch->SetName("tmWatch");
+  tmWatch->SetInterval(1000);
 
   SetAutoSize(true);
   SetVisible(true);
@@ -328,10 +354,15 @@ void TMForm::DefineControls() {
   OnClose = [this](TObject* s, TCloseAction& action) { CloseForm(s, action); };
   OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
   OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, int x, int y) { FormMouseWheel(s, shift, delta, x, y); };
+  OnDropFiles = [this](TObject* s, const std::vector<std::string>& paths) { FilesDropped(s, paths); };
   Tmr->OnTimer = [this](TObject* s) { TmrTimer(s); };
+  tmWatch->OnTimer = [this](TObject* s) { tmWatchTimer(s); };
   sbFOpen->OnClick = [this](TObject* s) { OpenFileClick(s); };
   miOpenFile->OnClick = [this](TObject* s) { OpenFileClick(s); };
   miExit->OnClick = [this](TObject* s) { miExitClick(s); };
+  sbSavePicture->OnClick = [this](TObject* s) { SavePictureClick(s); };
+  miSavePicture->OnClick = [this](TObject* s) { SavePictureClick(s); };
+  miSaveWholePicture->OnClick = [this](TObject* s) { SavePictureClick(s); };
   sbPrev->OnClick = [this](TObject* s) { sbPrevClick(s); };
   sbNext->OnClick = [this](TObject* s) { sbPrevClick(s); };
   rbAZS->OnClick = [this](TObject* s) { rbAZSClick(s); };
