@@ -23,8 +23,7 @@ using platform::system::FileReplacement;
 
 namespace {
 
-// The widest whole plot a save writes, so that its bitmap stays below about 80 MB: 65,536
-// columns hold 8,192 segments at x4 or 65,536 at x1.
+// The widest whole plot a save writes: as one bitmap of the layers' height it takes about 80 MB.
 constexpr int MaxPictureColumns = 65536;
 
 // The notice's height for a save's outcome: two lines, leaving the plot in sight.
