@@ -60,6 +60,8 @@ TCForm::TCForm() : modified_(false) {
   OnCreate = [this](TObject* s) { FormCreate(s); };
   OnHide = [this](TObject* s) { FormHide(s); };
   OnShow = [this](TObject* s) { FormShow(s); };
+  // A file dropped here is opened in the diagram window, as if dropped there.
+  OnDropFiles = [](TObject* s, const std::vector<std::string>& paths) { MForm->FilesDropped(s, paths); };
   mCmt->OnChange = [this](TObject* s) { CmtChange(s); };
   btSave->OnClick = [this](TObject* s) { btSaveClick(s); };
 }

@@ -6,8 +6,6 @@
 
 namespace dgr {
 
-namespace {
-
 // The system's reasons a user can act on; the rest are named by number.
 std::string SystemReason(int error, const char* otherwise) {
   switch (error) {
@@ -23,6 +21,8 @@ std::string SystemReason(int error, const char* otherwise) {
     default: return fmt::format("{} (код ошибки {})", otherwise, error);
   }
 }
+
+namespace {
 
 std::string WriteProblemText(const CommentSaveResult& result) {
   using enum CommentWriteStatus;

@@ -124,6 +124,28 @@ TBitmap CommentGlyph() {
   return FromRows(rows);
 }
 
+TBitmap SavePictureGlyph() {
+  static constexpr std::string_view rows[] = {
+      "................",
+      ".kkkkkkkkkkkkkk.",
+      ".knnwwwwwwwwnnk.",
+      ".knnwwwwwwwbnnk.",
+      ".knnbwwwwwbwnnk.",
+      ".knnwbwwwbwwnnk.",
+      ".knnwwbwbwwwnnk.",
+      ".knnwwwbwwwwnnk.",
+      ".knnnnnnnnnnnnk.",
+      ".knnnllllllnnnk.",
+      ".knnnlllkklnnnk.",
+      ".knnnlllkklnnnk.",
+      ".knnnlllkklnnnk.",
+      ".knnnllllllnnnk.",
+      "..kkkkkkkkkkkkk.",
+      "................",
+  };
+  return FromRows(rows);
+}
+
 TBitmap DiagramIcon() {
   static constexpr std::string_view rows[] = {
       "kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk",

@@ -11,6 +11,7 @@ using platform::graphics::TBitmap;
 TBitmap OpenFileGlyph();   // 16 x 16: an opening folder
 TBitmap CommentGlyph();    // 16 x 16: a note sheet with lines of text
 TBitmap ReferenceGlyph();  // 16 x 16: a step curve and another, dotted, to compare it with
+TBitmap SavePictureGlyph();  // 16 x 16: a diskette whose label holds a curve
 TBitmap DiagramIcon();     // 32 x 32: a grid with three step curves
 
 }  // namespace dgr

@@ -36,6 +36,9 @@ TMForm::TMForm()
       suppressModeClick_(false),
       arrays_(std::make_shared<const SegmentArrays>()),
       reference_(),
+      loaded_(),
+      watched_(),
+      watching_(false),
       segmentCount_(0),
       groupSize_(0),
       plot_{},
@@ -142,7 +145,11 @@ bool TMForm::SaveCommentIfModified(bool textWouldBeLost) {
 bool TMForm::SaveComment() { return TakeSaveResult(dgr::SaveComment(CommentTarget(), CForm->mCmt->Text(), [this] { return AskOverwriteChanged(); })); }
 
 bool TMForm::TakeSaveResult(const CommentSaveResult& result) {
-  if (result.Replaced) loaded_ = result.Identity;
+  if (result.Replaced) {
+    loaded_ = result.Identity;
+    // The program's own write is no change to reload.
+    watched_ = loaded_ ? std::optional(loaded_->Stamp) : std::nullopt;
+  }
   if (result.Saved()) {
     CForm->MarkSaved();
     return true;

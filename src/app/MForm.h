@@ -31,11 +31,13 @@ using platform::forms::TOpenDialog;
 using platform::forms::TPanel;
 using platform::forms::TPopupMenu;
 using platform::forms::TRadioButton;
+using platform::forms::TSaveDialog;
 using platform::forms::TScrollBar;
 using platform::forms::TShiftState;
 using platform::forms::TSpeedButton;
 using platform::forms::TStaticText;
 using platform::forms::TTimer;
+using platform::graphics::TBitmap;
 
 // The diagram window: tool bar, plot, scroll bar and read-outs of one diagram file, and every
 // command of the program.
@@ -58,6 +60,7 @@ public:
   TSpeedButton* sbPrev;
   TSpeedButton* sbNext;
   TSpeedButton* sbComent;
+  TSpeedButton* sbSavePicture;
   TComboBox* cbZoom;
   TPanel* Panel8;
   TSpeedButton* SpeedButton2;
@@ -126,10 +129,15 @@ public:
   // Components without a shape.
   TPopupMenu* pmFile;
   TMenuItem* miOpenFile;
+  TMenuItem* miSavePicture;
+  TMenuItem* miSaveWholePicture;
   TMenuItem* N2;
   TMenuItem* miExit;
   TOpenDialog* FOpen;
+  TSaveDialog* FSavePicture;
   TTimer* Tmr;
+  // Looks every second whether the shown file changed on disk.
+  TTimer* tmWatch;
 
   // Handlers.
   void CreateForm(TObject* sender);
@@ -150,6 +158,14 @@ public:
   void sbRefClick(TObject* sender);
   void ZoomChange(TObject* sender);
   void sbShiftChange(TObject* sender);
+  // Files dropped onto either window: the first diagram file among them is opened as the open
+  // dialog opens it.
+  void FilesDropped(TObject* sender, const std::vector<std::string>& paths);
+  // The save-picture commands; the sender's Tag is 0 for the visible plot, 1 for the whole.
+  void SavePictureClick(TObject* sender);
+  // F5: the shown file read again, after the pending-comment step.
+  void ReloadClick(TObject* sender);
+  void tmWatchTimer(TObject* sender);
   // Keyboard and wheel, which lead to the same handlers as the mouse.
   void FormKeyDown(TObject* sender, int& key, TShiftState shift);
   void FormMouseWheel(TObject* sender, TShiftState shift, int delta, int x, int y);
@@ -184,6 +200,14 @@ private:
   void BuildFileList();
   void ShowFile();
   bool LoadFile();
+  // Reads the current file again, keeping zoom and pan.
+  void Reload();
+  // The plot as the window composes it: the grid and every shown curve, over the visible columns
+  // or all of them.
+  TBitmap PlotPicture(bool whole) const;
+  void SavePicture(bool whole);
+  // Tells the picture save's outcome over the plot; an empty text takes the notice away.
+  void ShowPictureNotice(const std::string& text);
   void ShowReadouts(const DiagramFile& file, ReadoutStep step);
   void ShowComment(std::span<const std::uint8_t> commentArea);
   void ShowLoadFailure(const std::string& notice);
@@ -228,6 +252,10 @@ private:
   std::shared_ptr<const SegmentArrays> reference_;  // another file's arrays shown for comparison
   // The shown file as it was read, which a save checks for changes by other programs.
   std::optional<FileIdentity> loaded_;
+  // The current file's stamp when it was last read or written by this program (none when it
+  // could not be examined); watching_ is false until the first load.
+  std::optional<platform::system::FileStamp> watched_;
+  bool watching_;
   int segmentCount_;
   int groupSize_;
   // Stretch, YScale, LeftMargin, PlotRight and BottomMargin, as the grid drawing leaves them.

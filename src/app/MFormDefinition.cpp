@@ -2,6 +2,7 @@
 // handlers, created in the designed order (a later sibling lies above an earlier one).
 
 #include <string>
+#include <vector>
 
 #include "Version.h"
 #include "app/Glyphs.h"
@@ -242,39 +243,44 @@ void TMForm::DefineControls() {
   Panel4->SetAlign(alLeft);
   // The program's version, shown over the gaps between the file buttons.
   ShowHintText(Panel4, ("dgrview, версия " + std::string(dgr::Version)).c_str());
-  sbFOpen = Place<TSpeedButton>(this, Panel4, "sbFOpen", 10, 4, 39, 22);
+  sbFOpen = Place<TSpeedButton>(this, Panel4, "sbFOpen", 6, 4, 31, 22);
   ShowHintText(sbFOpen, "Открыть файл");
   sbFOpen->SetFlat(true);
   sbFOpen->SetGlyph(OpenFileGlyph());
   sbFOpen->SetSpacing(0);
-  sbPrev = Place<TSpeedButton>(this, Panel4, "sbPrev", 56, 4, 23, 22);
+  sbPrev = Place<TSpeedButton>(this, Panel4, "sbPrev", 40, 4, 23, 22);
   sbPrev->SetCaption("<<");
   ShowHintText(sbPrev, "Предидущий");
   sbPrev->SetFlat(true);
   SetFont(sbPrev, 13, true);
   sbPrev->SetEnabled(false);
   sbPrev->SetTag(0);
-  sbNext = Place<TSpeedButton>(this, Panel4, "sbNext", 80, 4, 23, 22);
+  sbNext = Place<TSpeedButton>(this, Panel4, "sbNext", 64, 4, 23, 22);
   sbNext->SetCaption(">>");
   ShowHintText(sbNext, "Следующий");
   sbNext->SetFlat(true);
   SetFont(sbNext, 13, true);
   sbNext->SetEnabled(false);
   sbNext->SetTag(1);
-  sbComent = Place<TSpeedButton>(this, Panel4, "sbComent", 124, 4, 23, 22);
+  sbComent = Place<TSpeedButton>(this, Panel4, "sbComent", 92, 4, 23, 22);
   ShowHintText(sbComent, "Коментарии");
   sbComent->SetFlat(true);
   sbComent->SetGlyph(CommentGlyph());
   sbComent->SetGroupIndex(1);
   sbComent->SetAllowAllUp(true);
-  sbRef = Place<TSpeedButton>(this, Panel4, "sbRef", 149, 4, 23, 22);
+  sbRef = Place<TSpeedButton>(this, Panel4, "sbRef", 117, 4, 23, 22);
   ShowHintText(sbRef, "Сравнить с эталоном: другим файлом того же числа сегментов (Ctrl+R)");
   sbRef->SetFlat(true);
   sbRef->SetGlyph(ReferenceGlyph());
   sbRef->SetGroupIndex(2);
   sbRef->SetAllowAllUp(true);
   sbRef->SetEnabled(false);
-  cbZoom = Place<TComboBox>(this, Panel4, "cbZoom", 174, 3, 53, 24);
+  sbSavePicture = Place<TSpeedButton>(this, Panel4, "sbSavePicture", 142, 4, 23, 22);
+  ShowHintText(sbSavePicture, "Сохранить рисунок (видимую часть)");
+  sbSavePicture->SetFlat(true);
+  sbSavePicture->SetGlyph(SavePictureGlyph());
+  sbSavePicture->SetTag(0);
+  cbZoom = Place<TComboBox>(this, Panel4, "cbZoom", 170, 3, 53, 24);
   ShowHintText(cbZoom, "Масштаб; \"всё\": весь файл в окне");
   cbZoom->SetStyle(csDropDownList);
   SetFont(cbZoom, 13, true);
@@ -310,6 +316,14 @@ void TMForm::DefineControls() {
   miOpenFile = new TMenuItem(this);
   miOpenFile->SetName("miOpenFile");
   miOpenFile->SetCaption("Открыть файл");
+  miSavePicture = new TMenuItem(this);
+  miSavePicture->SetName("miSavePicture");
+  miSavePicture->SetCaption("Сохранить рисунок");
+  miSavePicture->SetTag(0);
+  miSaveWholePicture = new TMenuItem(this);
+  miSaveWholePicture->SetName("miSaveWholePicture");
+  miSaveWholePicture->SetCaption("Сохранить весь рисунок");
+  miSaveWholePicture->SetTag(1);
   N2 = new TMenuItem(this);
   N2->SetName("N2");
   N2->SetCaption("-");
@@ -317,6 +331,8 @@ void TMForm::DefineControls() {
   miExit->SetName("miExit");
   miExit->SetCaption("Выход из программы");
   pmFile->Add(miOpenFile);
+  pmFile->Add(miSavePicture);
+  pmFile->Add(miSaveWholePicture);
   pmFile->Add(N2);
   pmFile->Add(miExit);
 
@@ -331,11 +347,20 @@ void TMForm::DefineControls() {
   FRef->SetTitle("Эталон для сравнения");
   FRef->SetFilter("Diagr.Files(*.dgr)|*.dgr");
   FRef->SetOptions(ofReadOnly | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
+  FSavePicture = new TSaveDialog(this);
+  FSavePicture->SetName("FSavePicture");
+  FSavePicture->SetTitle("Сохранить рисунок");
+  FSavePicture->SetFilter("Рисунок PNG (*.png)|*.png");
+  FSavePicture->SetDefaultExt("png");
 
   Tmr = new TTimer(this);
   Tmr->SetName("Tmr");
   Tmr->SetEnabled(false);
   Tmr->SetInterval(200);
+
+  tmWatch = new TTimer(this);
+  tmWatch->SetName("tmWatch");
+  tmWatch->SetInterval(1000);
 
   SetAutoSize(true);
   SetVisible(true);
@@ -349,10 +374,15 @@ void TMForm::DefineControls() {
   OnClose = [this](TObject* s, TCloseAction& action) { CloseForm(s, action); };
   OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
   OnMouseWheel = [this](TObject* s, TShiftState shift, int delta, int x, int y) { FormMouseWheel(s, shift, delta, x, y); };
+  OnDropFiles = [this](TObject* s, const std::vector<std::string>& paths) { FilesDropped(s, paths); };
   Tmr->OnTimer = [this](TObject* s) { TmrTimer(s); };
+  tmWatch->OnTimer = [this](TObject* s) { tmWatchTimer(s); };
   sbFOpen->OnClick = [this](TObject* s) { OpenFileClick(s); };
   miOpenFile->OnClick = [this](TObject* s) { OpenFileClick(s); };
   miExit->OnClick = [this](TObject* s) { miExitClick(s); };
+  sbSavePicture->OnClick = [this](TObject* s) { SavePictureClick(s); };
+  miSavePicture->OnClick = [this](TObject* s) { SavePictureClick(s); };
+  miSaveWholePicture->OnClick = [this](TObject* s) { SavePictureClick(s); };
   sbPrev->OnClick = [this](TObject* s) { sbPrevClick(s); };
   sbNext->OnClick = [this](TObject* s) { sbPrevClick(s); };
   rbAZS->OnClick = [this](TObject* s) { rbAZSClick(s); };

@@ -9,6 +9,7 @@ namespace dgr {
 
 using platform::forms::VK_ADD;
 using platform::forms::VK_END;
+using platform::forms::VK_F5;
 using platform::forms::VK_HOME;
 using platform::forms::VK_LEFT;
 using platform::forms::VK_NEXT;
@@ -18,6 +19,7 @@ using platform::forms::VK_PRIOR;
 using platform::forms::VK_RIGHT;
 using platform::forms::VK_SUBTRACT;
 using platform::forms::ssCtrl;
+using platform::forms::ssShift;
 
 void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
   const auto choose = [this](int step) {
@@ -54,6 +56,13 @@ void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
   case 'O':
     if (!(shift & ssCtrl)) return;
     sbFOpen->UserClick();
+    break;
+  case 'P':
+    if (!(shift & ssCtrl)) return;
+    (shift & ssShift ? miSaveWholePicture : miSavePicture)->UserClick();
+    break;
+  case VK_F5:
+    ReloadClick(this);
     break;
   default:
     return;

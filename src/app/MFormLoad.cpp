@@ -6,8 +6,11 @@
 #include "diagram_file/DiagramFile.h"
 #include "diagram_file/LoadNotice.h"
 #include "diagram_file/SiteMode.h"
+#include "platform/system/FileStamp.h"
 
 namespace dgr {
+
+using platform::system::StampOfPath;
 
 void TMForm::ShowFile() {
   stSAdr->SetCaption("");
@@ -31,6 +34,8 @@ bool TMForm::LoadFile() {
 
   // The file stays open, unshared, until the comment window has been filled or hidden.
   DiagramFileReader reader(path);
+  watching_ = true;
+  watched_ = reader.Identity() ? std::optional(reader.Identity()->Stamp) : StampOfPath(path);
   if (!reader.Ok()) {
     ShowLoadFailure(LoadFailureNotice(path, reader.Status(), reader.File().SegmentCount));
     return false;

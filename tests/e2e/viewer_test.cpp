@@ -122,8 +122,8 @@ TEST_F(ViewerTest, NextButtonShowsTheNextFileOfTheFolder) {
     return Find(windows, "ДИАГРАММА ДАТЧИКА : a.dgr") != nullptr;
   }));
   const ViewerWindow main = *Find(windows, "ДИАГРАММА ДАТЧИКА : a.dgr");
-  // ">>" is at (80, 4) of Panel4, which lies at (1, 1) of the tool bar.
-  Click(main.X + 1 + 80 + 11, main.Y + 1 + 4 + 11);
+  // ">>" is at (64, 4) of Panel4, which lies at (1, 1) of the tool bar.
+  Click(main.X + 1 + 64 + 11, main.Y + 1 + 4 + 11);
   EXPECT_TRUE(WaitFor([&] { return WindowTitle(main.Id) == "ДИАГРАММА ДАТЧИКА : b.dgr"; }));
   // The next file has no comment: the comment window hides.
   EXPECT_TRUE(WaitFor([&] { return Find(ViewerWindows(1, std::chrono::seconds(1)), "Коментарии") == nullptr; }));

@@ -72,6 +72,10 @@ void FltkBackend::FormDestroying(TForm& form) {
 }
 
 std::optional<std::string> FltkBackend::ExecuteOpenDialog(const TOpenDialog& dialog) {
+  if (dialog.ForSaving()) {
+    const std::string start = dialog.FileName().empty() ? dialog.InitialDir() : dialog.FileName();
+    return RunSaveFileChooser(dialog.Title(), dialog.Filter(), start);
+  }
   std::string folder = dialog.InitialDir();
   if (folder.empty() && !dialog.FileName().empty())
     folder = std::filesystem::path(dialog.FileName()).parent_path().string();

@@ -2,6 +2,7 @@
 
 #include <FL/Fl.H>
 
+#include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/ImageWidget.h"
 #include "platform/fltk/WindowName.h"
@@ -24,6 +25,7 @@ using platform::forms::VK_OEM_PLUS;
 using platform::forms::VK_PRIOR;
 using platform::forms::VK_HOME;
 using platform::forms::VK_END;
+using platform::forms::VK_F5;
 using platform::forms::VK_RIGHT;
 using platform::forms::VK_SUBTRACT;
 using platform::forms::ssAlt;
@@ -64,6 +66,8 @@ int ToVirtualKey(int key) {
     return VK_OEM_PLUS;
   case '-':
     return VK_OEM_MINUS;
+  case FL_F + 5:
+    return VK_F5;
   default:
     break;
   }
@@ -109,6 +113,22 @@ FormWindow::FormWindow(TForm& form, int x, int y, int w, int h) : Fl_Double_Wind
 }
 
 int FormWindow::handle(int event) {
+  // A drop is the window's, not that of the widget under the pointer (the comment editor would
+  // take the dropped names as text); what it delivers comes as FL_PASTE.
+  switch (event) {
+  case FL_DND_ENTER:
+  case FL_DND_DRAG:
+    Fl::belowmouse(this);
+    return 1;
+  case FL_DND_LEAVE:
+  case FL_DND_RELEASE:
+    return 1;
+  case FL_PASTE:
+    if (Fl::event_text()) form_.UserDropFiles(DroppedPaths(std::string_view(Fl::event_text(), std::size_t(Fl::event_length()))));
+    return 1;
+  default:
+    break;
+  }
   int handled = Fl_Double_Window::handle(event);
   const int x = Fl::event_x();
   const int y = Fl::event_y();

@@ -17,7 +17,7 @@ using platform::forms::TForm;
 // user-input methods, which find the control under the pointer or the one holding the capture.
 // The pointer shows the cursor of that control. The close button asks the form to close; a move
 // or resize by the user or the window manager reaches the form as outer figures computed with
-// the form's own frame widths.
+// the form's own frame widths. Files dropped from a file manager go to the form's UserDropFiles.
 class FormWindow : public Fl_Double_Window {
 public:
   FormWindow(TForm& form, int x, int y, int w, int h);

@@ -28,4 +28,23 @@ std::optional<std::string> RunOpenFileChooser(const std::string& title, const st
   }
 }
 
+std::optional<std::string> RunSaveFileChooser(const std::string& title, const std::string& filter,
+                                              const std::string& initialPath) {
+  const std::string fltkFilter = ToFltkFilter(filter);
+  Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
+  chooser.title(title.empty() ? "Сохранить" : title.c_str());
+  chooser.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM | Fl_Native_File_Chooser::NEW_FOLDER);
+  if (!fltkFilter.empty()) chooser.filter(fltkFilter.c_str());
+  const std::filesystem::path initial(initialPath);
+  std::error_code error;
+  if (std::filesystem::is_directory(initial, error)) {
+    chooser.directory(initialPath.c_str());
+  } else if (!initialPath.empty()) {
+    chooser.directory(initial.parent_path().string().c_str());
+    chooser.preset_file(initial.filename().string().c_str());
+  }
+  if (chooser.show() != 0 || !chooser.filename() || !*chooser.filename()) return std::nullopt;
+  return std::string(chooser.filename());
+}
+
 }  // namespace platform::fltk

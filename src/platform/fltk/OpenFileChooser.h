@@ -12,4 +12,10 @@ namespace platform::fltk {
 std::optional<std::string> RunOpenFileChooser(const std::string& title, const std::string& filter,
                                               const std::string& initialFolder, bool mustExist);
 
+// The modal save dialog, the same chooser asking for a name to write, starting at initialPath
+// (a folder, or a file whose name is proposed); choosing an existing file asks before it is
+// replaced. Returns the chosen path, or nothing when the user cancels.
+std::optional<std::string> RunSaveFileChooser(const std::string& title, const std::string& filter,
+                                              const std::string& initialPath);
+
 }  // namespace platform::fltk

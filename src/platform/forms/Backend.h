@@ -29,7 +29,8 @@ public:
   // A form is about to be destroyed; its controls still exist.
   virtual void FormDestroying(TForm& form);
 
-  // Runs the open dialog modally; gives the chosen file's path, or nothing when cancelled.
+  // Runs the open or save dialog (TOpenDialog::ForSaving) modally; gives the chosen file's path,
+  // or nothing when cancelled.
   virtual std::optional<std::string> ExecuteOpenDialog(const TOpenDialog& dialog) = 0;
   // Runs a message box modally (flags and result as in MessageBox.h).
   virtual int ShowMessageBox(TForm* owner, const std::string& text, const std::string& caption,

@@ -148,6 +148,11 @@ void TForm::UserMouseWheel(int delta, int x, int y, TShiftState shift) {
   Application->Dispatch([&] { OnMouseWheel(this, shift, delta, x, y); });
 }
 
+void TForm::UserDropFiles(const std::vector<std::string>& paths) {
+  if (!OnDropFiles || paths.empty() || !EnabledInTree()) return;
+  Application->Dispatch([&] { OnDropFiles(this, paths); });
+}
+
 TControl* TForm::MouseTarget(int x, int y) {
   TControl* capture = Application->MouseCapture();
   if (capture != nullptr && capture->ParentForm() == this) {

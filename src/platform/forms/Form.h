@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Control.h"
 #include "platform/graphics/Bitmap.h"
@@ -35,6 +36,8 @@ using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TKeyEvent = std::function<void(TObject* sender, int& key, TShiftState shift)>;
 // delta > 0 for a turn away from the user; x and y in the form's client coordinates.
 using TMouseWheelEvent = std::function<void(TObject* sender, TShiftState shift, int delta, int x, int y)>;
+// paths are the dropped files' paths, in the order the user's file manager gave them.
+using TDropFilesEvent = std::function<void(TObject* sender, const std::vector<std::string>& paths)>;
 
 // A top-level window. Left, Top, Width and Height are its outer place and size on the desktop;
 // the client area, where its children lie, is the outer size less the frame of its
@@ -90,6 +93,8 @@ public:
   // A key pressed while the form is active and no control of it takes the key for itself.
   TKeyEvent OnKeyDown;
   TMouseWheelEvent OnMouseWheel;
+  // Files dropped onto the window from a file manager.
+  TDropFilesEvent OnDropFiles;
 
   // User input, each through the Application's guard. UserClose is the close button.
   // UserMoveResize is the user or the window manager moving or sizing the window (outer
@@ -106,6 +111,8 @@ public:
   bool UserKeyDown(int key, TShiftState shift = 0);
   // The user turns the mouse wheel by delta notches over the client point (x, y).
   void UserMouseWheel(int delta, int x, int y, TShiftState shift = 0);
+  // The user drops files onto the window; an empty list is no drop.
+  void UserDropFiles(const std::vector<std::string>& paths);
 
 protected:
   void BoundsChanged(int oldWidth, int oldHeight) override;

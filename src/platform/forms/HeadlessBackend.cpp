@@ -20,7 +20,7 @@ void HeadlessBackend::RunLoop() {
 }
 
 std::optional<std::string> HeadlessBackend::ExecuteOpenDialog(const TOpenDialog& dialog) {
-  dialogRuns_.push_back({dialog.FileName(), dialog.InitialDir(), dialog.Filter(), dialog.Options()});
+  dialogRuns_.push_back({dialog.FileName(), dialog.InitialDir(), dialog.Filter(), dialog.Options(), dialog.ForSaving()});
   if (dialogResults_.empty()) {
     return std::nullopt;
   }

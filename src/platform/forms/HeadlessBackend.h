@@ -23,6 +23,7 @@ public:
     std::string InitialDir;
     std::string Filter;
     unsigned Options = 0;
+    bool ForSaving = false;
   };
   // A message box as it was asked.
   struct Question {

@@ -1,10 +1,14 @@
 #include "platform/forms/OpenDialog.h"
 
+#include <filesystem>
+
 #include "platform/forms/Application.h"
 
 namespace platform::forms {
 
 TOpenDialog::TOpenDialog(TComponent* owner) : TComponent(owner) {}
+
+TOpenDialog::TOpenDialog(TComponent* owner, bool forSaving) : TComponent(owner), forSaving_(forSaving) {}
 
 bool TOpenDialog::Execute() {
   std::optional<std::string> chosen = Application->Backend().ExecuteOpenDialog(*this);
@@ -12,7 +16,10 @@ bool TOpenDialog::Execute() {
     return false;
   }
   fileName_ = *chosen;
+  if (!defaultExt_.empty() && !std::filesystem::path(fileName_).has_extension()) fileName_ += "." + defaultExt_;
   return true;
 }
+
+TSaveDialog::TSaveDialog(TComponent* owner) : TOpenDialog(owner, true) {}
 
 }  // namespace platform::forms

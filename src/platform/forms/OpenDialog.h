@@ -30,10 +30,18 @@ public:
   bool HasOption(TOpenOptions option) const { return (options_ & option) != 0; }
   const std::string& Title() const { return title_; }
   void SetTitle(const std::string& title) { title_ = title; }
+  // Without a dot, e.g. "png": added to a chosen name that has no extension.
+  const std::string& DefaultExt() const { return defaultExt_; }
+  void SetDefaultExt(const std::string& extension) { defaultExt_ = extension; }
+  // The dialog asks for a file to write (TSaveDialog) rather than one to read.
+  bool ForSaving() const { return forSaving_; }
 
   // Runs the modal dialog. When the user chooses a file, FileName becomes its path and the
   // result is true; when the user cancels, FileName stays and the result is false.
   bool Execute();
+
+protected:
+  TOpenDialog(TComponent* owner, bool forSaving);
 
 private:
   std::string fileName_;
@@ -41,6 +49,15 @@ private:
   std::string initialDir_;
   TOpenOptions options_ = ofHideReadOnly | ofEnableSizing;
   std::string title_;
+  std::string defaultExt_;
+  bool forSaving_ = false;
+};
+
+// The file save dialog: the same dialog asking for a name to write, which may be a new file;
+// choosing an existing file asks first whether to replace it.
+class TSaveDialog : public TOpenDialog {
+public:
+  explicit TSaveDialog(TComponent* owner);
 };
 
 }  // namespace platform::forms

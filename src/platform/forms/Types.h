@@ -68,6 +68,7 @@ constexpr int VK_END = 0x23;
 constexpr int VK_HOME = 0x24;
 constexpr int VK_LEFT = 0x25;
 constexpr int VK_RIGHT = 0x27;
+constexpr int VK_F5 = 0x74;
 constexpr int VK_ADD = 0x6B;       // + on the keypad
 constexpr int VK_SUBTRACT = 0x6D;  // - on the keypad
 constexpr int VK_OEM_PLUS = 0xBB;  // the =/+ key

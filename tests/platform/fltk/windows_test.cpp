@@ -5,6 +5,7 @@
 
 #include "platform/fltk/FltkFixture.h"
 #include "platform/fltk/RunTool.h"
+#include "platform/fltk/WidgetPeer.h"
 
 using platform::forms::TForm;
 using platform::forms::TImage;
@@ -288,3 +289,32 @@ TEST_F(WindowTest, LegacyNamePropertiesCarryTheCaptionInAnEncodingTheyDeclare) {
 }
 
 }
+
+namespace {
+
+// A drop reaches the window, not the widget under the pointer, and what it delivers (FL_PASTE
+// with the file manager's URI list) reaches the form as paths.
+TEST_F(WindowTest, DroppedUriListReachesTheFormAsPaths) {
+  std::vector<std::vector<std::string>> drops;
+  plotForm->OnDropFiles = [&](TObject*, const std::vector<std::string>& paths) { drops.push_back(paths); };
+  Fl_Widget* window = platform::fltk::PeerOf(*plotForm)->Widget();
+
+  Fl::e_x = plotForm->button->Left() + 5;
+  Fl::e_y = plotForm->button->Top() + 5;
+  EXPECT_EQ(window->handle(FL_DND_ENTER), 1);
+  EXPECT_EQ(Fl::belowmouse(), window);
+  EXPECT_EQ(window->handle(FL_DND_DRAG), 1);
+  EXPECT_EQ(window->handle(FL_DND_RELEASE), 1);
+  std::string text = "file:///data/%D0%B1%D0%B0%D0%BA%207.dgr\r\nfile:///data/notes.txt\r\n";
+  Fl::e_text = text.data();
+  Fl::e_length = int(text.size());
+  EXPECT_EQ(window->handle(FL_PASTE), 1);
+  std::string empty;
+  Fl::e_text = empty.data();
+  Fl::e_length = 0;
+  window->handle(FL_PASTE);
+  Fl::e_text = nullptr;
+  EXPECT_EQ(drops, (std::vector<std::vector<std::string>>{{"/data/бак 7.dgr", "/data/notes.txt"}}));
+}
+
+}  // namespace

@@ -13,6 +13,7 @@ using platform::forms::TMouseButton;
 using platform::forms::TObject;
 using platform::forms::TOpenDialog;
 using platform::forms::TPanel;
+using platform::forms::TSaveDialog;
 using platform::forms::TShiftState;
 using platform::forms::TTimer;
 using platform::forms::ofEnableSizing;
@@ -208,6 +209,38 @@ TEST_F(InputTest, QuestionsGetTheScriptedAnswersAndAreRecorded) {
   EXPECT_EQ(Headless().Questions()[0].Caption, "");
   EXPECT_EQ(Headless().Questions()[0].Flags, 0x24u);
   EXPECT_EQ(Headless().Questions()[2].Caption, "title");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputTest, DroppedFilesReachTheFormWhileItIsEnabled) {
+  TForm form;
+  std::vector<std::vector<std::string>> drops;
+  form.OnDropFiles = [&](TObject*, const std::vector<std::string>& paths) { drops.push_back(paths); };
+  form.UserDropFiles({"/data/a.dgr", "/data/b.txt"});
+  form.UserDropFiles({});
+  form.SetEnabled(false);
+  form.UserDropFiles({"/data/c.dgr"});
+  EXPECT_EQ(drops, (std::vector<std::vector<std::string>>{{"/data/a.dgr", "/data/b.txt"}}));
+}
+
+// The default extension is added only to a chosen name that has none.
+TEST_F(InputTest, SaveDialogIsRecordedAsSuchAndAddsTheDefaultExtension) {
+  TForm form;
+  auto* dialog = new TSaveDialog(&form);
+  dialog->SetDefaultExt("png");
+  const std::pair<const char*, const char*> choices[] = {
+      {"/out/plot", "/out/plot.png"}, {"/out/plot.PNG", "/out/plot.PNG"}, {"/out/v1.2/plot.bmp", "/out/v1.2/plot.bmp"}};
+  for (const auto& [chosen, result] : choices) {
+    Headless().ChooseInNextDialog(chosen);
+    EXPECT_TRUE(dialog->Execute());
+    EXPECT_EQ(dialog->FileName(), result);
+  }
+  ASSERT_EQ(Headless().DialogRuns().size(), 3u);
+  EXPECT_TRUE(Headless().DialogRuns()[0].ForSaving);
+  EXPECT_FALSE(TOpenDialog(&form).ForSaving());
 }
 
 }  // namespace

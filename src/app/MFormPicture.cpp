@@ -1,0 +1,83 @@
+// Saving the plot as a PNG picture: the part the window shows, or the whole plot.
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "Comment/SaveProblemText.h"
+#include "app/MForm.h"
+#include "platform/graphics/PngFile.h"
+#include "platform/system/DisplayText.h"
+#include "platform/system/FileReplacement.h"
+#include "platform/system/Paths.h"
+
+namespace dgr {
+
+using platform::forms::TComponent;
+using platform::graphics::EncodePng;
+using platform::system::EscapedForDisplay;
+using platform::system::ExtractFileName;
+using platform::system::FileReplacement;
+
+namespace {
+
+// The widest whole plot a save writes: as one bitmap of the layers' height it takes about 80 MB.
+constexpr int MaxPictureColumns = 65536;
+
+// The notice's height for a save's outcome: two lines, leaving the plot in sight.
+constexpr int PictureNoticeHeight = 36;
+
+std::string WriteProblem(const FileReplacement& replacement) {
+  if (replacement.Replaced()) return "рисунок записан, но запись не подтверждена диском";
+  if (replacement.Error() == ENOENT) return "такой папки нет";
+  return SystemReason(replacement.Error(), "ошибка записи");
+}
+
+}  // namespace
+
+void TMForm::SavePictureClick(TObject* sender) { SavePicture(static_cast<TComponent*>(sender)->Tag() == 1); }
+
+// Nothing is saved while no file is shown. The picture is proposed beside the diagram file
+// under its name.
+void TMForm::SavePicture(bool whole) {
+  if (!fileShown_ || !imGrid->HasPicture()) return;
+  if (whole && imGrid->Width() > MaxPictureColumns) {
+    ShowPictureNotice(fmt::format("Рисунок не сохранён: {} точек в ширину, больше {}.\n"
+                                  "Сохраните видимую часть или весь файл в масштабе «всё».",
+                                  imGrid->Width(), MaxPictureColumns));
+    return;
+  }
+  FSavePicture->SetFileName(std::filesystem::path(CurrentFile()).replace_extension(".png").string());
+  if (!FSavePicture->Execute()) return;
+  const std::string path = FSavePicture->FileName();
+  FileReplacement replacement(path);
+  if (replacement.Write(EncodePng(PlotPicture(whole))) && replacement.Commit()) {
+    ShowPictureNotice("");
+    return;
+  }
+  ShowPictureNotice("Рисунок не сохранён: " + WriteProblem(replacement) + ".\n" +
+                    EscapedForDisplay(ExtractFileName(path)));
+}
+
+TBitmap TMForm::PlotPicture(bool whole) const {
+  const int first = whole ? 0 : homeLeft_ - imGrid->Left();
+  const int count = whole ? imGrid->Width() : std::min(imBlank->Width(), imGrid->Width() - first);
+  TBitmap picture = imGrid->Source()->Columns(first, count);
+  for (const CurveTraits& curve : Curves) {
+    const TImage* layer = ControlsOf(curve.Id).Layer;
+    if (layer->Visible() && layer->Source()) layer->Source()->DrawColumnsOver(picture, first);
+  }
+  return picture;
+}
+
+void TMForm::ShowPictureNotice(const std::string& text) {
+  stNotice->SetVisible(!text.empty());
+  if (text.empty()) return;
+  stNotice->SetWidth(imBlank->Width() - 2 * (stNotice->Left() - imBlank->Left()));
+  stNotice->SetHeight(PictureNoticeHeight);
+  stNotice->SetCaption(text);
+}
+
+}  // namespace dgr
