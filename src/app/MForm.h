@@ -206,8 +206,6 @@ private:
   // or all of them.
   TBitmap PlotPicture(bool whole) const;
   void SavePicture(bool whole);
-  // Tells the picture save's outcome over the plot; an empty text takes the notice away.
-  void ShowPictureNotice(const std::string& text);
   void ShowReadouts(const DiagramFile& file, ReadoutStep step);
   void ShowComment(std::span<const std::uint8_t> commentArea);
   void ShowLoadFailure(const std::string& notice);
@@ -221,7 +219,8 @@ private:
   // cannot be read or has another segment count than the shown file.
   void SetReference(const std::string& path);
   void ClearReference();
-  // A notice in a band at the top of the plot, which stays until the next load.
+  // A notice in a band at the top of the plot, which stays until the next load; an empty one
+  // takes it away.
   void ShowPlotNotice(const std::string& notice);
   // The cursor mark and read-out for column x of the visible plot.
   void ShowCursor(int x);

@@ -126,6 +126,16 @@ void TMForm::ShowLoadFailure(const std::string& notice) {
   stNotice->SetVisible(true);
 }
 
+// Two lines at the top of the plot, leaving it in sight; an empty notice takes it away.
+void TMForm::ShowPlotNotice(const std::string& notice) {
+  constexpr int BandHeight = 36;
+  stNotice->SetVisible(!notice.empty());
+  if (notice.empty()) return;
+  stNotice->SetWidth(imBlank->Width() - 2 * (stNotice->Left() - imBlank->Left()));
+  stNotice->SetHeight(BandHeight);
+  stNotice->SetCaption(notice);
+}
+
 void TMForm::rbAZSClick(TObject*) {
   const bool suppressed = suppressModeClick_;
   suppressModeClick_ = false;

@@ -26,9 +26,6 @@ namespace {
 // The widest whole plot a save writes: as one bitmap of the layers' height it takes about 80 MB.
 constexpr int MaxPictureColumns = 65536;
 
-// The notice's height for a save's outcome: two lines, leaving the plot in sight.
-constexpr int PictureNoticeHeight = 36;
-
 std::string WriteProblem(const FileReplacement& replacement) {
   if (replacement.Replaced()) return "рисунок записан, но запись не подтверждена диском";
   if (replacement.Error() == ENOENT) return "такой папки нет";
@@ -44,7 +41,7 @@ void TMForm::SavePictureClick(TObject* sender) { SavePicture(static_cast<TCompon
 void TMForm::SavePicture(bool whole) {
   if (!fileShown_ || !imGrid->HasPicture()) return;
   if (whole && imGrid->Width() > MaxPictureColumns) {
-    ShowPictureNotice(fmt::format("Рисунок не сохранён: {} точек в ширину, больше {}.\n"
+    ShowPlotNotice(fmt::format("Рисунок не сохранён: {} точек в ширину, больше {}.\n"
                                   "Сохраните видимую часть или весь файл в масштабе «всё».",
                                   imGrid->Width(), MaxPictureColumns));
     return;
@@ -54,10 +51,10 @@ void TMForm::SavePicture(bool whole) {
   const std::string path = FSavePicture->FileName();
   FileReplacement replacement(path);
   if (replacement.Write(EncodePng(PlotPicture(whole))) && replacement.Commit()) {
-    ShowPictureNotice("");
+    ShowPlotNotice("");
     return;
   }
-  ShowPictureNotice("Рисунок не сохранён: " + WriteProblem(replacement) + ".\n" +
+  ShowPlotNotice("Рисунок не сохранён: " + WriteProblem(replacement) + ".\n" +
                     EscapedForDisplay(ExtractFileName(path)));
 }
 
@@ -70,14 +67,6 @@ TBitmap TMForm::PlotPicture(bool whole) const {
     if (layer->Visible() && layer->Source()) layer->Source()->DrawColumnsOver(picture, first);
   }
   return picture;
-}
-
-void TMForm::ShowPictureNotice(const std::string& text) {
-  stNotice->SetVisible(!text.empty());
-  if (text.empty()) return;
-  stNotice->SetWidth(imBlank->Width() - 2 * (stNotice->Left() - imBlank->Left()));
-  stNotice->SetHeight(PictureNoticeHeight);
-  stNotice->SetCaption(text);
 }
 
 }  // namespace dgr

@@ -49,11 +49,4 @@ void TMForm::ClearReference() {
   imRef->ClearPicture();
 }
 
-void TMForm::ShowPlotNotice(const std::string& notice) {
-  stNotice->SetWidth(imBlank->Width() - 2 * (stNotice->Left() - imBlank->Left()));
-  stNotice->SetHeight(2 * stNotice->Font()->Height() + 8);
-  stNotice->SetCaption(notice);
-  stNotice->SetVisible(true);
-}
-
 }  // namespace dgr

@@ -84,4 +84,13 @@ bool IsInputFile(const std::string& output, const std::string& input, const std:
   return stamp && inputIdentity && stamp->Device == inputIdentity->Stamp.Device && stamp->Inode == inputIdentity->Stamp.Inode;
 }
 
+std::optional<InputDiagram> ReadInputWritingTo(const std::string& path, const std::string& output) {
+  std::optional<InputDiagram> input = ReadInput(path);
+  if (input && IsInputFile(output, path, input->Identity)) {
+    ReportFileProblem(output, "is the input file; nothing written");
+    return std::nullopt;
+  }
+  return input;
+}
+
 }  // namespace dgr

@@ -34,6 +34,10 @@ std::optional<InputDiagram> ReadInput(const std::string& path);
 // failed write to standard output is found when the program flushes it at the end.
 std::string WriteOutput(const std::string& path, std::string_view bytes);
 
+// ReadInput for a command that writes output: also refuses, reporting it, an output that is the
+// input file.
+std::optional<InputDiagram> ReadInputWritingTo(const std::string& path, const std::string& output);
+
 // Whether output names the file input was read from: the same path, or the same file under
 // another name (a link, "./" and the like). Standard output never does.
 bool IsInputFile(const std::string& output, const std::string& input, const std::optional<FileIdentity>& inputIdentity);

@@ -48,13 +48,8 @@ void AddExportCommand(CLI::App& app, int& exitStatus) {
   command->add_option("-o,--output", options->output, "File to write, replaced whole; - for standard output")
       ->capture_default_str();
   command->callback([options, &exitStatus] {
-    const std::optional<InputDiagram> input = ReadInput(options->input);
+    const std::optional<InputDiagram> input = ReadInputWritingTo(options->input, options->output);
     if (!input) {
-      exitStatus = 1;
-      return;
-    }
-    if (IsInputFile(options->output, options->input, input->Identity)) {
-      ReportFileProblem(options->output, "is the input file; nothing written");
       exitStatus = 1;
       return;
     }

@@ -106,13 +106,8 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
                       "Another diagram file of the same segment count whose sensor code is drawn over the "
                       "plot, dotted, as the viewer's comparison draws it");
   command->callback([options, &exitStatus] {
-    const std::optional<InputDiagram> input = ReadInput(options->input);
+    const std::optional<InputDiagram> input = ReadInputWritingTo(options->input, options->output);
     if (!input) {
-      exitStatus = 1;
-      return;
-    }
-    if (IsInputFile(options->output, options->input, input->Identity)) {
-      ReportFileProblem(options->output, "is the input file; nothing written");
       exitStatus = 1;
       return;
     }
