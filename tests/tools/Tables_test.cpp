@@ -107,10 +107,11 @@ TEST(DgrtoolSummary, OneRowPerFileAsAFreshWindowShowsIt) {
   const ToolRun csv = RunDgrtool(folder, {"summary", "--format", "csv", fullPath, noDatePath, stationPath});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out,
-            "file,recordTime,sensor,siteMode,segments,fuelLevel,waterLevel,fuelSegment,waterSegment,levelCorrection,comment\r\n" +
-                fullPath + ",2024-05-19T17:04:22,3,НБ,3,123.4 (0A),5.0 (FF),2,1,-1.5,\"Резервуар 3, \"\"дизель\"\"\"\r\n" +
-                noDatePath + ",,,НБ,300,0.0 (00),0.0 (00),0,0,,\r\n" +
-                stationPath + ",,256,АЗС,1,0.0 (00),0.0 (00),0,0,,\r\n");
+            "file,recordTime,sensor,siteMode,segments,fuelLevel,fuelLevelTag,waterLevel,waterLevelTag,fuelSegment,"
+            "waterSegment,levelCorrection,comment\r\n" +
+                fullPath + ",2024-05-19T17:04:22,3,НБ,3,123.4,0A,5.0,FF,2,1,-1.5,\"Резервуар 3, \"\"дизель\"\"\"\r\n" +
+                noDatePath + ",,,НБ,300,0.0,00,0.0,00,0,0,,\r\n" +
+                stationPath + ",,256,АЗС,1,0.0,00,0.0,00,0,0,,\r\n");
 
   const ToolRun json = RunDgrtool(folder, {"summary", "--format", "json", fullPath, noDatePath});
   ASSERT_EQ(json.status, 0) << json.err;
@@ -118,12 +119,16 @@ TEST(DgrtoolSummary, OneRowPerFileAsAFreshWindowShowsIt) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0]["comment"], first);
   EXPECT_EQ(rows[0]["sensor"], 3);
-  EXPECT_EQ(rows[0]["levelCorrection"], "-1.5");
+  EXPECT_EQ(rows[0]["levelCorrection"], -1.5);
+  EXPECT_EQ(rows[0]["fuelLevel"], 123.4);
+  EXPECT_EQ(rows[0]["fuelLevelTag"], "0A");
   for (const char* absent : {"recordTime", "sensor", "levelCorrection", "comment"}) EXPECT_TRUE(rows[1][absent].is_null()) << absent;
 
   const ToolRun text = RunDgrtool(folder, {"summary", noDatePath});
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find(noDatePath + "  -           -       НБ             300  0.0 (00)   0.0 (00)"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find(noDatePath + "  -           -       НБ             300        0.0  00                   0.0  00"),
+            std::string::npos)
+      << text.out;
 }
 
 // A folder stands for its .dgr files in any letter case, in the order of the viewer's folder

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Commands.h"
 #include "IsoTime.h"
 #include "Report.h"
@@ -21,11 +23,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const std::vector<TableColumn> Columns = {{"file"},        {"recordTime"},   {"sensor"},          {"siteMode"},
-                                          {"segments"},    {"fuelLevel"},    {"waterLevel"},      {"fuelSegment"},
-                                          {"waterSegment"}, {"levelCorrection"}, {"comment"}};
+const std::vector<TableColumn> Columns = {
+    {"file"},          {"recordTime"},    {"sensor"},      {"siteMode"},     {"segments"},
+    {"fuelLevel"},     {"fuelLevelTag"},  {"waterLevel"},  {"waterLevelTag"}, {"fuelSegment"},
+    {"waterSegment"},  {"levelCorrection"}, {"comment"}};
 
 Json Optional(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
+
+// A level as a number, read as its read-out writes it: the whole part, a point and the tenths
+// byte as it stands ("1234.12" for tenths 12).
+Json Level(std::uint16_t whole, std::uint8_t tenths) { return std::stod(fmt::format("{}.{}", whole, tenths)); }
+
+Json Tag(std::uint8_t tag) { return fmt::format("{:02X}", tag); }
 
 // What a fresh window shows of the file; the site mode is the one a fresh window, in filling
 // station mode, is left in by the load.
@@ -41,11 +50,13 @@ std::vector<Json> SummaryRow(const std::string& path, const DiagramFile& f) {
           f.HasRecordTime ? Json(f.SensorAddress + 1) : Json(nullptr),
           depot ? "НБ" : "АЗС",
           f.SegmentCount,
-          *ReadoutText(f, "stFLvl"),
-          *ReadoutText(f, "stWLvl"),
+          Level(f.FuelLevelWhole, f.FuelLevelTenths),
+          Tag(f.FuelLevelTag),
+          Level(f.WaterLevelWhole, f.WaterLevelTenths),
+          Tag(f.WaterLevelTag),
           f.FuelSegment,
           f.WaterSegment,
-          f.HeaderLength >= HeaderWithCorrection ? Json(*ReadoutText(f, "stFnd")) : Json(nullptr),
+          f.HeaderLength >= HeaderWithCorrection ? Json(f.LevelCorrection / 10.0) : Json(nullptr),
           Optional(firstLine)};
 }
 
