@@ -109,7 +109,8 @@ TEST(DgrtoolStandardInput, ReadsAsTheFileWouldBeRead) {
   std::vector<std::uint8_t> beyondEnd = EncodeDiagramFile(SampleDiagram(30, 64, "", 5));
   PutLittle32(beyondEnd, 0, 80);
   std::vector<std::uint8_t> zeroInComment = EncodeDiagramFile(SampleDiagram(30, 62, "до", 6));
-  for (char c : std::string("\0после", 13)) zeroInComment.push_back(static_cast<std::uint8_t>(c));
+  const char tail[] = "\0после";  // a zero byte, then text the comment must not show
+  zeroInComment.insert(zeroInComment.end(), tail, tail + sizeof tail - 1);
   struct Case {
     const char* name;
     std::vector<std::uint8_t> bytes;
