@@ -93,7 +93,18 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   const std::int64_t highSegment = scale.SegmentAt(std::int64_t(range.First) + range.Count + reach) + 1;
   const int firstLine = int(std::clamp<std::int64_t>((n - highSegment) / lineSegments, 0, lastLine + 1));
   const int endLine = int(std::clamp<std::int64_t>((n - lowSegment) / lineSegments + 1, -1, lastLine));
+  // A dashed line drawn later over the same rows covers every pixel of a segment line in its
+  // column, so such a segment line is left out: the picture is the same, for less work.
+  const bool groupsDrawn = scale.Squeezed() ? scale.ColumnsFor(input.GroupSize) >= 4 : g.Stretch * input.GroupSize > 0;
+  const auto underDashes = [&](int k) {
+    const int x = lineX(k);
+    if (x == g.LeftMargin) return true;
+    if (!groupsDrawn) return false;
+    if (scale.Squeezed()) return (std::int64_t(k) * lineSegments) % input.GroupSize == 0;
+    return (g.PlotRight - x) % (g.Stretch * input.GroupSize) == 0;
+  };
   const auto line = [&](int k) {
+    if (underDashes(k)) return;
     canvas.MoveTo(lineX(k), labelY);
     canvas.LineTo(lineX(k), LineTop);
   };
@@ -121,7 +132,7 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
     canvas.LineTo(x, LineTop);
   };
   if (scale.Squeezed()) {
-    if (scale.ColumnsFor(input.GroupSize) >= 4) {
+    if (groupsDrawn) {
       for (std::int64_t segment = n; scale.ColumnOf(segment) > g.LeftMargin; segment -= input.GroupSize) {
         const std::int64_t x = scale.ColumnOf(segment);
         if (x < range.First) break;
