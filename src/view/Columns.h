@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -35,6 +36,12 @@ public:
   void LineTo(int x, int y) { canvas_.LineTo(x - first_, y); }
   TSize TextExtent(std::string_view text) const { return canvas_.TextExtent(text); }
   void TextOut(int x, int y, std::string_view text) { canvas_.TextOut(x - first_, y, text); }
+  // Rows top to bottom of vertical lines at the layer columns xs, all drawn from row start
+  // upwards; TCanvas::UpwardLineRows.
+  void UpwardLineRows(std::vector<int> xs, int top, int bottom, int start) {
+    for (int& x : xs) x -= first_;
+    canvas_.UpwardLineRows(xs, top, bottom, start);
+  }
 
 private:
   TBitmap& target_;

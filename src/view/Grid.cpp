@@ -1,11 +1,13 @@
 #include "view/Grid.h"
 
-#include "view/SegmentScale.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "view/SegmentScale.h"
 
 namespace dgr {
 
@@ -103,17 +105,26 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
     if (scale.Squeezed()) return (std::int64_t(k) * lineSegments) % input.GroupSize == 0;
     return (g.PlotRight - x) % (g.Stretch * input.GroupSize) == 0;
   };
-  const auto line = [&](int k) {
+  // A segment line runs from labelY up to row LineTop + 1. Only its ends share rows with labels:
+  // row labelY and the two rows of top labels. The rows between are painted for all lines at
+  // once, row by row, which is far cheaper than column by column; the ends keep their place in
+  // the drawing order.
+  const int middleTop = 2 * canvas.TextExtent("0").cy - 2;
+  std::vector<int> lineColumns;
+  for (int k = firstLine; k <= endLine; ++k)
+    if (!underDashes(k)) lineColumns.push_back(lineX(k));
+  canvas.UpwardLineRows(lineColumns, middleTop, labelY - 1, labelY);
+  const auto lineEnds = [&](int k) {
     if (underDashes(k)) return;
-    canvas.MoveTo(lineX(k), labelY);
-    canvas.LineTo(lineX(k), LineTop);
+    canvas.UpwardLineRows({lineX(k)}, labelY, labelY, labelY);
+    canvas.UpwardLineRows({lineX(k)}, LineTop + 1, middleTop - 1, labelY);
   };
   if (scale.Squeezed()) {
-    for (int k = firstLine; k <= endLine; ++k) line(k);
+    for (int k = firstLine; k <= endLine; ++k) lineEnds(k);
   }
   for (int k = firstLine; k <= endLine; ++k) {
     const int x = lineX(k);
-    if (!scale.Squeezed()) line(k);
+    if (!scale.Squeezed()) lineEnds(k);
     if (bottomLabelled(k)) {
       const std::string bottom = std::to_string(segmentOf(k));
       canvas.TextOut(textLeft(x, bottom), labelY, bottom);
@@ -127,23 +138,22 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   // Group lines and the left border run through the labels. Zoom is no factor of their step;
   // an overview draws them at their groups while they stay 4 pixels apart.
   canvas.Pen().Style = psDash;
-  const auto groupLine = [&](int x) {
-    canvas.MoveTo(x, labelY);
-    canvas.LineTo(x, LineTop);
-  };
+  std::vector<int> dashedColumns;
   if (scale.Squeezed()) {
     if (groupsDrawn) {
       for (std::int64_t segment = n; scale.ColumnOf(segment) > g.LeftMargin; segment -= input.GroupSize) {
         const std::int64_t x = scale.ColumnOf(segment);
         if (x < range.First) break;
-        if (x < std::int64_t(range.First) + range.Count) groupLine(int(x));
+        if (x < std::int64_t(range.First) + range.Count) dashedColumns.push_back(int(x));
       }
     }
   } else if (const int groupStep = g.Stretch * input.GroupSize; groupStep > 0) {
     const int firstGroup = std::max(0, (g.PlotRight - (range.First + range.Count)) / groupStep);
-    for (int x = g.PlotRight - firstGroup * groupStep; x > g.LeftMargin && x >= range.First; x -= groupStep) groupLine(x);
+    for (int x = g.PlotRight - firstGroup * groupStep; x > g.LeftMargin && x >= range.First; x -= groupStep)
+      dashedColumns.push_back(x);
   }
-  groupLine(g.LeftMargin);
+  dashedColumns.push_back(g.LeftMargin);
+  canvas.UpwardLineRows(std::move(dashedColumns), LineTop + 1, labelY, labelY);
 
   // Level lines cross everything drawn before.
   canvas.Pen().Style = psDot;

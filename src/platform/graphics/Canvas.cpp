@@ -87,7 +87,18 @@ void TCanvas::HorizontalLine(int x0, int y, int x1) {
   ClipSteps(x0, step, bitmap_.Width(), std::abs(std::int64_t(x1) - x0), begin, end);
   TColor* row = bitmap_.Row(y);
   const bool paintGaps = Brush.Style == bsSolid;
-  ForEachRun(PatternOf(Pen.Style), begin, end, [&](std::int64_t first, std::int64_t last, bool ink) {
+  const Pattern pattern = PatternOf(Pen.Style);
+  if (paintGaps && pattern.Period > 1 && begin < end) {
+    // Every pixel is painted: walk them with the pattern's phase rather than run by run.
+    TColor* pixel = row + (x0 + step * begin);
+    std::int64_t phase = begin % pattern.Period;
+    for (std::int64_t i = begin; i < end; ++i, pixel += step) {
+      *pixel = phase < pattern.On ? Pen.Color : Brush.Color;
+      if (++phase == pattern.Period) phase = 0;
+    }
+    return;
+  }
+  ForEachRun(pattern, begin, end, [&](std::int64_t first, std::int64_t last, bool ink) {
     if (!ink && !paintGaps) return;
     const std::int64_t a = x0 + step * first;
     const std::int64_t b = x0 + step * last;
@@ -110,6 +121,22 @@ void TCanvas::VerticalLine(int x, int y0, int y1) {
     TColor* pixel = bitmap_.Row(int(top)) + x;
     for (std::int64_t i = first; i <= last; ++i, pixel += width) *pixel = color;
   });
+}
+
+void TCanvas::UpwardLineRows(std::span<const int> columns, int top, int bottom, int start) {
+  const Pattern pattern = PatternOf(Pen.Style);
+  const bool paintGaps = Brush.Style == bsSolid;
+  const int from = std::max(top, 0);
+  const int to = std::min({bottom, bitmap_.Height() - 1, start});
+  for (int y = from; y <= to; ++y) {
+    const std::int64_t index = std::int64_t(start) - y;
+    const bool ink = index % pattern.Period < pattern.On;
+    if (!ink && !paintGaps) continue;
+    const TColor color = ink ? Pen.Color : Brush.Color;
+    TColor* row = bitmap_.Row(y);
+    for (const int x : columns)
+      if (x >= 0 && x < bitmap_.Width()) row[x] = color;
+  }
 }
 
 // Bresenham's line: the major axis advances one pixel per step, and the minor coordinate of

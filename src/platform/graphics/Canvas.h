@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "platform/graphics/Color.h"
@@ -60,6 +61,10 @@ public:
   // Draws the text cell with its top-left corner at (x, y) and moves the pen position to its
   // top-right corner.
   void TextOut(int x, int y, std::string_view text);
+  // Paints rows top to bottom (inclusive) of the given columns as many vertical lines drawn with
+  // the pen from row start towards row 0 would paint them, walking row by row instead of column
+  // by column: the same pixels in a cache-friendly order. Columns outside the bitmap are skipped.
+  void UpwardLineRows(std::span<const int> columns, int top, int bottom, int start);
 
 private:
   void HorizontalLine(int x0, int y, int x1);
