@@ -33,9 +33,8 @@ Plot MakePlot(int segments, int zoom) {
 }
 
 TBitmap Frame(const PlotLayers& layers, int first, int width) {
-  TBitmap frame = layers.Grid->Columns(first, width);
-  for (const auto& curve : layers.Curves) curve->DrawColumnsOver(frame, first);
-  return frame;
+  return dgr::ComposeLayers(*layers.Grid, {layers.Curves[0].get(), layers.Curves[1].get(), layers.Curves[2].get()},
+                           {first, width});
 }
 
 void BM_FillVisible(benchmark::State& state) {

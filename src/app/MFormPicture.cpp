@@ -12,6 +12,7 @@
 #include "platform/system/DisplayText.h"
 #include "platform/system/FileReplacement.h"
 #include "platform/system/Paths.h"
+#include "view/Plot.h"
 
 namespace dgr {
 
@@ -61,12 +62,9 @@ void TMForm::SavePicture(bool whole) {
 TBitmap TMForm::PlotPicture(bool whole) const {
   const int first = whole ? 0 : homeLeft_ - imGrid->Left();
   const int count = whole ? imGrid->Width() : std::min(imBlank->Width(), imGrid->Width() - first);
-  TBitmap picture = imGrid->Source()->Columns(first, count);
-  for (const CurveTraits& curve : Curves) {
-    const TImage* layer = ControlsOf(curve.Id).Layer;
-    if (layer->Visible() && layer->Source()) layer->Source()->DrawColumnsOver(picture, first);
-  }
-  return picture;
+  // The layers above the grid as the window stacks them; a hidden curve is left out.
+  const auto shown = [](const TImage* layer) { return layer->Visible() ? layer->Source().get() : nullptr; };
+  return ComposeLayers(*imGrid->Source(), {shown(imCode), shown(imAir), shown(imFuel)}, {first, count});
 }
 
 }  // namespace dgr

@@ -97,6 +97,14 @@ PlotLayers RenderPlot(std::shared_ptr<const SegmentArrays> arrays, const PlotSta
   return layers;
 }
 
+TBitmap ComposeLayers(const TPictureSource& bottom, std::initializer_list<const TPictureSource*> above,
+                      ColumnRange columns) {
+  TBitmap picture = bottom.Columns(columns.First, columns.Count);
+  for (const TPictureSource* layer : above)
+    if (layer) layer->DrawColumnsOver(picture, columns.First);
+  return picture;
+}
+
 PlotState FirstLoadState(int segmentCount, bool depotMode, int groupSize, int zoom, int screenWidth) {
   PlotState state{segmentCount, zoom, 0, depotMode, groupSize, DesignLayerHeight};
   // The width adapts only to a count that differs from the 0 a new window holds.

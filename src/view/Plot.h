@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <memory>
 
 #include "diagram_file/SegmentArrays.h"
 #include "platform/graphics/PictureSource.h"
+#include "view/Columns.h"
 #include "view/Curves.h"
 #include "view/PlotGeometry.h"
 #include "view/PlotState.h"
@@ -30,6 +32,12 @@ struct PlotLayers {
 // row add up to an even number). The layers share the arrays.
 PlotLayers RenderPlot(std::shared_ptr<const SegmentArrays> arrays, const PlotState& state,
                       const PlotGeometry& previous, std::shared_ptr<const SegmentArrays> reference = nullptr);
+
+// The picture the layers make together over the given columns: the bottom layer's columns with
+// each layer above laid over it in order, as the window composes them; absent (null) layers are
+// passed over.
+TBitmap ComposeLayers(const TPictureSource& bottom, std::initializer_list<const TPictureSource*> above,
+                      ColumnRange columns);
 
 // The view state a window that has just started reaches by loading a file of segmentCount
 // segments in the given site mode and then choosing zoom: a file with segments widens the

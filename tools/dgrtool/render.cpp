@@ -60,12 +60,10 @@ TBitmap RenderLayers(const DiagramFile& file, const RenderOptions& options,
   }
   for (const CurveTraits& curve : Curves)
     if (options.layer == curve.Name) return layers.Curves[IndexOf(curve.Id)]->Columns(columns.First, columns.Count);
-  TBitmap picture = layers.Grid->Columns(columns.First, columns.Count);
-  if (options.layer.empty()) {
-    for (const auto& curve : layers.Curves) curve->DrawColumnsOver(picture, columns.First);
-    if (layers.Reference) layers.Reference->DrawColumnsOver(picture, columns.First);
-  }
-  return picture;
+  if (!options.layer.empty()) return layers.Grid->Columns(columns.First, columns.Count);
+  return ComposeLayers(*layers.Grid,
+                       {layers.Curves[0].get(), layers.Curves[1].get(), layers.Curves[2].get(), layers.Reference.get()},
+                       columns);
 }
 
 // The values of --layer: the grid and every curve by name.
