@@ -62,9 +62,11 @@ void TMForm::SavePicture(bool whole) {
 TBitmap TMForm::PlotPicture(bool whole) const {
   const int first = whole ? 0 : homeLeft_ - imGrid->Left();
   const int count = whole ? imGrid->Width() : std::min(imBlank->Width(), imGrid->Width() - first);
-  // The layers above the grid as the window stacks them; a hidden curve is left out.
+  // The layers above the grid as the window stacks them, the reference on top; a hidden curve is
+  // left out.
   const auto shown = [](const TImage* layer) { return layer->Visible() ? layer->Source().get() : nullptr; };
-  return ComposeLayers(*imGrid->Source(), {shown(imCode), shown(imAir), shown(imFuel)}, {first, count});
+  return ComposeLayers(*imGrid->Source(), {shown(imCode), shown(imAir), shown(imFuel), shown(imRef)},
+                       {first, count});
 }
 
 }  // namespace dgr

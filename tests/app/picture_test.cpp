@@ -100,6 +100,20 @@ TEST_F(PictureTest, ADialogForSavingProposesThePictureBesideTheFile) {
   EXPECT_TRUE(ReadPng(folder.Path("named.png"), picture));
 }
 
+// A reference shown over the plot is in the picture, as dgrtool render --reference draws it.
+TEST_F(PictureTest, TheReferenceIsInThePicture) {
+  const std::string path = Shown(256);
+  DiagramFile other = Diagram(256, 32);
+  for (auto& code : other.CodeData) code = 90;
+  const std::string reference = Write("ref.dgr", other);
+  Headless().ChooseInNextDialog(reference);
+  MForm->sbRef->UserClick();
+  ASSERT_TRUE(MForm->HasReference());
+  const TBitmap saved = Saved("compared.png", [] { MForm->sbSavePicture->UserClick(); });
+  EXPECT_EQ(Differing(saved, Rendered(path, {"--view", "--reference", reference})), 0);
+  EXPECT_GT(Differing(saved, Rendered(path, {"--view"})), 0);
+}
+
 TEST_F(PictureTest, AHiddenCurveIsLeftOut) {
   Shown(256);
   const platform::graphics::TColor air = dgr::TraitsOf(dgr::Curve::Air).Color;
