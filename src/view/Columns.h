@@ -43,6 +43,9 @@ public:
     canvas_.UpwardLineRows(xs, top, bottom, start);
   }
 
+  // TBitmap::RepeatRows on the bitmap.
+  void RepeatRows(int first, int period, int end) { target_.RepeatRows(first, period, end); }
+
 private:
   TBitmap& target_;
   TCanvas& canvas_;

@@ -54,17 +54,21 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   const ColumnRange range = canvas.Columns();
   const SegmentScale scale = ScaleOf(g, input.Zoom, n);
   canvas.Pen().Color = GridLineColor;
-
-  canvas.Pen().Style = psSolid;
-  canvas.MoveTo(g.LeftMargin, zeroY);
-  canvas.LineTo(g.PlotRight, zeroY);
+  // Rows from middleTop to labelY - 1 hold no labels; see below.
+  const int middleTop = 2 * canvas.TextExtent("0").cy - 2;
+  const bool zeroInMiddle = middleTop <= zeroY;
+  const auto zeroLine = [&] {
+    canvas.Pen().Style = psSolid;
+    canvas.MoveTo(g.LeftMargin, zeroY);
+    canvas.LineTo(g.PlotRight, zeroY);
+  };
+  if (!zeroInMiddle) zeroLine();
 
   // Segment lines from the right end, line k at segment n - k * lineSegments, with the segment
   // number below (every second line and the leftmost) and the scale above on two alternating
   // rows, each centred on its line but kept whole within the layer. Each line comes with its
   // labels; an overview, whose labels span several lines, draws all lines first. Only the lines
   // whose line or labels reach the columns are drawn, in the same order as for the whole layer.
-  canvas.Pen().Style = psDot;
   const std::int64_t lineSegments = LineSegments(scale, n);
   const int step = int(scale.ColumnsFor(lineSegments));  // the least distance between two lines
   const int topStep = input.DepotMode ? 250 : 125;
@@ -105,15 +109,49 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
     if (scale.Squeezed()) return (std::int64_t(k) * lineSegments) % input.GroupSize == 0;
     return (g.PlotRight - x) % (g.Stretch * input.GroupSize) == 0;
   };
+  // Dashed group lines and the left border, drawn after the segment lines and their labels,
+  // through the labels. Zoom is no factor of their step; an overview draws them at their groups
+  // while they stay 4 pixels apart.
+  std::vector<int> dashedColumns;
+  if (scale.Squeezed()) {
+    if (groupsDrawn) {
+      for (std::int64_t segment = n; scale.ColumnOf(segment) > g.LeftMargin; segment -= input.GroupSize) {
+        const std::int64_t x = scale.ColumnOf(segment);
+        if (x < range.First) break;
+        if (x < std::int64_t(range.First) + range.Count) dashedColumns.push_back(int(x));
+      }
+    }
+  } else if (const int groupStep = g.Stretch * input.GroupSize; groupStep > 0) {
+    const int firstGroup = std::max(0, (g.PlotRight - (range.First + range.Count)) / groupStep);
+    for (int x = g.PlotRight - firstGroup * groupStep; x > g.LeftMargin && x >= range.First; x -= groupStep)
+      dashedColumns.push_back(x);
+  }
+  dashedColumns.push_back(g.LeftMargin);
+
   // A segment line runs from labelY up to row LineTop + 1. Only its ends share rows with labels:
-  // row labelY and the two rows of top labels. The rows between are painted for all lines at
-  // once, row by row, which is far cheaper than column by column; the ends keep their place in
-  // the drawing order.
-  const int middleTop = 2 * canvas.TextExtent("0").cy - 2;
+  // row labelY and the two rows of top labels. In the rows between, nothing but the segment and
+  // group lines and the zero line is drawn, and the dots and dashes of lines that all start at
+  // labelY repeat every 24 rows. So one period of those rows is painted, row by row, and repeated
+  // down; the zero line's row is then drawn as the drawing order makes it. The ends keep their
+  // place in the drawing order.
+  constexpr int PatternRows = 24;  // the dash period, a multiple of the dot period
   std::vector<int> lineColumns;
   for (int k = firstLine; k <= endLine; ++k)
     if (!underDashes(k)) lineColumns.push_back(lineX(k));
-  canvas.UpwardLineRows(lineColumns, middleTop, labelY - 1, labelY);
+  const auto middleRows = [&](int top, int bottom) {
+    canvas.Pen().Style = psDot;
+    canvas.UpwardLineRows(lineColumns, top, bottom, labelY);
+    canvas.Pen().Style = psDash;
+    canvas.UpwardLineRows(dashedColumns, top, bottom, labelY);
+  };
+  middleRows(middleTop, std::min(middleTop + PatternRows, labelY) - 1);
+  canvas.RepeatRows(middleTop, PatternRows, labelY);
+  if (zeroInMiddle) {
+    zeroLine();
+    middleRows(zeroY, zeroY);
+  }
+
+  canvas.Pen().Style = psDot;
   const auto lineEnds = [&](int k) {
     if (underDashes(k)) return;
     canvas.UpwardLineRows({lineX(k)}, labelY, labelY, labelY);
@@ -134,26 +172,9 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
       canvas.TextOut(textLeft(x, top), k % 2 == 0 ? 0 : canvas.TextExtent(top).cy - 2, top);
     }
   }
-
-  // Group lines and the left border run through the labels. Zoom is no factor of their step;
-  // an overview draws them at their groups while they stay 4 pixels apart.
   canvas.Pen().Style = psDash;
-  std::vector<int> dashedColumns;
-  if (scale.Squeezed()) {
-    if (groupsDrawn) {
-      for (std::int64_t segment = n; scale.ColumnOf(segment) > g.LeftMargin; segment -= input.GroupSize) {
-        const std::int64_t x = scale.ColumnOf(segment);
-        if (x < range.First) break;
-        if (x < std::int64_t(range.First) + range.Count) dashedColumns.push_back(int(x));
-      }
-    }
-  } else if (const int groupStep = g.Stretch * input.GroupSize; groupStep > 0) {
-    const int firstGroup = std::max(0, (g.PlotRight - (range.First + range.Count)) / groupStep);
-    for (int x = g.PlotRight - firstGroup * groupStep; x > g.LeftMargin && x >= range.First; x -= groupStep)
-      dashedColumns.push_back(x);
-  }
-  dashedColumns.push_back(g.LeftMargin);
-  canvas.UpwardLineRows(std::move(dashedColumns), LineTop + 1, labelY, labelY);
+  canvas.UpwardLineRows(dashedColumns, LineTop + 1, middleTop - 1, labelY);
+  canvas.UpwardLineRows(std::move(dashedColumns), labelY, labelY, labelY);
 
   // Level lines cross everything drawn before.
   canvas.Pen().Style = psDot;

@@ -70,6 +70,17 @@ void TBitmap::SetSize(int width, int height) {
   height_ = height;
 }
 
+void TBitmap::RepeatRows(int first, int period, int end) {
+  first = std::max(first, 0);
+  end = std::min(end, height_);
+  if (period <= 0) return;
+  // Rows are contiguous, so each copy doubles the repeated block, up to the end.
+  for (int done = period; first + done < end; done *= 2) {
+    const int rows = std::min(done, end - first - done);
+    std::copy_n(Row(first), std::size_t(rows) * std::size_t(width_), Row(first + done));
+  }
+}
+
 TCanvas& TBitmap::Canvas() {
   if (!canvas_) canvas_ = std::make_unique<TCanvas>(*this);
   return *canvas_;

@@ -36,6 +36,10 @@ public:
   const TColor* Row(int y) const { return pixels_.data() + Index(0, y); }
   TColor* Row(int y) { return pixels_.data() + Index(0, y); }
 
+  // Rows [first + period, end) become copies of the row period above each: the rows from first
+  // repeat downwards with that period. Rows outside the bitmap are left out.
+  void RepeatRows(int first, int period, int end);
+
   TCanvas& Canvas();
 
 private:

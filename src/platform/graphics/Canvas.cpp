@@ -33,6 +33,10 @@ Pattern PatternOf(TPenStyle style) {
 // ink) for each run of equal kind, first and last inclusive.
 template <typename Visit>
 void ForEachRun(Pattern pattern, std::int64_t begin, std::int64_t end, Visit visit) {
+  if (pattern.Period == 1) {
+    if (begin < end) visit(begin, end - 1, true);
+    return;
+  }
   std::int64_t i = begin;
   while (i < end) {
     const std::int64_t phase = i % pattern.Period;
