@@ -10,7 +10,7 @@
 
 // Prints the console report, then for each pair of benchmarks (measured, baseline) the ratio of
 // their times per iteration, matching runs by their arguments ("BM_Render/256/1" with
-// "BM_Fill/256/1").
+// "BM_Fill/256/1"). With repetitions, the medians are compared.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
   RatioReporter(std::string title, std::vector<std::pair<std::string, std::string>> pairs)
@@ -18,7 +18,8 @@ public:
 
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")
+        times_[run.run_name.str()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
 

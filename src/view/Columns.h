@@ -42,7 +42,14 @@ public:
     for (int& x : xs) x -= first_;
     canvas_.UpwardLineRows(xs, top, bottom, start);
   }
+  // The same for the one column x.
+  void UpwardLine(int x, int top, int bottom, int start) {
+    const int column = x - first_;
+    canvas_.UpwardLineRows({&column, 1}, top, bottom, start);
+  }
 
+  // Paints rows [top, bottom) whole in the fill colour.
+  void FillRows(int top, int bottom) { canvas_.FillRect(0, top, target_.Width(), bottom); }
   // TBitmap::RepeatRows on the bitmap.
   void RepeatRows(int first, int period, int end) { target_.RepeatRows(first, period, end); }
 

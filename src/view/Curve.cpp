@@ -1,6 +1,7 @@
 #include "view/Curve.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "view/SegmentScale.h"
@@ -57,9 +58,11 @@ void DrawCurveOnto(const CurveTraits& traits, std::span<const std::uint8_t> data
   const std::int64_t count = static_cast<std::int64_t>(data.size());
   const SegmentScale scale = ScaleOf(g, input.Zoom, int(count));
   if (count == 0 || scale.Num <= 0) return;
-  const auto drawable = [&traits](std::uint8_t value) {
-    return std::find(traits.Undrawn.begin(), traits.Undrawn.end(), value) == traits.Undrawn.end();
-  };
+  // Whether each value is drawn, and its row.
+  std::array<bool, 256> drawnValues;
+  drawnValues.fill(true);
+  for (const std::uint8_t value : traits.Undrawn) drawnValues[value] = false;
+  const auto drawable = [&](std::uint8_t value) { return drawnValues[value]; };
   const auto rowOf = [&](std::uint8_t value) { return zeroY - value * g.YScale; };
   const std::int64_t rangeEnd = std::int64_t(first) + target.Width();
   if (scale.Squeezed()) {
@@ -95,13 +98,13 @@ void DrawCurveOnto(const CurveTraits& traits, std::span<const std::uint8_t> data
   const std::int64_t to = std::clamp<std::int64_t>(scale.SegmentAt(rangeEnd) + 2, from, count);
   bool drawn = from > 0 && drawable(data[std::size_t(from - 1)]);
   int previousY = drawn ? rowOf(data[std::size_t(from - 1)]) : 0;
-  for (std::int64_t k = from; k < to; ++k) {
+  std::int64_t x = scale.ColumnOf(from);  // unsqueezed, a segment is width columns
+  for (std::int64_t k = from; k < to; ++k, x += width) {
     const std::uint8_t value = data[std::size_t(k)];
     if (!drawable(value)) {
       drawn = false;
       continue;
     }
-    const std::int64_t x = scale.ColumnOf(k);
     const int y = rowOf(value);
     if (drawn && previousY < y) paint.Column(x, previousY, y - 1);
     if (drawn && previousY > y) paint.Column(x, y + 1, previousY);

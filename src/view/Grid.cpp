@@ -21,6 +21,7 @@ constexpr int LineTop = 8;       // vertical lines end just below row 8
 constexpr int LabelDrop = 6;     // vertical lines start this far below the zero line
 constexpr int LevelStep = 20;    // code units between level lines
 constexpr int LabelGap = 4;      // least space between two labels on a row, so numbers stay apart
+constexpr int PatternRows = 24;  // the dash period, a multiple of the dot period
 
 // The widest text a number of up to `largest`'s digits can have.
 int WidestNumber(const ColumnCanvas& canvas, long long largest) {
@@ -57,6 +58,10 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   // Rows from middleTop to labelY - 1 hold no labels; see below.
   const int middleTop = 2 * canvas.TextExtent("0").cy - 2;
   const bool zeroInMiddle = middleTop <= zeroY;
+  // The layer starts as fill, but for the rows that repeat the label-free period below: those
+  // are written whole when it is repeated.
+  canvas.FillRows(0, middleTop + PatternRows);
+  canvas.FillRows(labelY, input.LayerHeight);
   const auto zeroLine = [&] {
     canvas.Pen().Style = psSolid;
     canvas.MoveTo(g.LeftMargin, zeroY);
@@ -134,7 +139,6 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   // labelY repeat every 24 rows. So one period of those rows is painted, row by row, and repeated
   // down; the zero line's row is then drawn as the drawing order makes it. The ends keep their
   // place in the drawing order.
-  constexpr int PatternRows = 24;  // the dash period, a multiple of the dot period
   std::vector<int> lineColumns;
   for (int k = firstLine; k <= endLine; ++k)
     if (!underDashes(k)) lineColumns.push_back(lineX(k));
@@ -154,8 +158,8 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   canvas.Pen().Style = psDot;
   const auto lineEnds = [&](int k) {
     if (underDashes(k)) return;
-    canvas.UpwardLineRows({lineX(k)}, labelY, labelY, labelY);
-    canvas.UpwardLineRows({lineX(k)}, LineTop + 1, middleTop - 1, labelY);
+    canvas.UpwardLine(lineX(k), labelY, labelY, labelY);
+    canvas.UpwardLine(lineX(k), LineTop + 1, middleTop - 1, labelY);
   };
   if (scale.Squeezed()) {
     for (int k = firstLine; k <= endLine; ++k) lineEnds(k);
@@ -222,9 +226,10 @@ PlotGeometry GridGeometry(const PlotState& input, const PlotGeometry& previous) 
 }
 
 TBitmap DrawGrid(const PlotState& state, const PlotGeometry& geometry, ColumnRange columns) {
-  TBitmap bitmap(columns.Count, state.LayerHeight, LayerFillColor);
+  if (state.SegmentCount <= 0) return TBitmap(columns.Count, state.LayerHeight, LayerFillColor);
+  TBitmap bitmap = TBitmap::Unfilled(columns.Count, state.LayerHeight);
   ColumnCanvas canvas(bitmap, columns.First, LayerFillColor);
-  if (state.SegmentCount > 0) DrawLines(canvas, state, geometry);
+  DrawLines(canvas, state, geometry);
   return bitmap;
 }
 

@@ -16,6 +16,18 @@ TBitmap::TBitmap(int width, int height, TColor fill)
       height_(std::max(height, 0)),
       pixels_(std::size_t(width_) * std::size_t(height_), fill) {}
 
+TBitmap TBitmap::Unfilled(int width, int height) {
+  TBitmap bitmap;
+  bitmap.width_ = std::max(width, 0);
+  bitmap.height_ = std::max(height, 0);
+#ifdef NDEBUG
+  bitmap.pixels_.resize(std::size_t(bitmap.width_) * std::size_t(bitmap.height_));
+#else
+  bitmap.pixels_.resize(std::size_t(bitmap.width_) * std::size_t(bitmap.height_), PoisonColor);
+#endif
+  return bitmap;
+}
+
 TBitmap::TBitmap(const TBitmap& other)
     : width_(other.width_), height_(other.height_), pixels_(other.pixels_) {}
 
@@ -57,7 +69,7 @@ void TBitmap::SetSize(int width, int height) {
     if (width != width_) pixels_.clear();
     pixels_.resize(std::size_t(width) * std::size_t(height), clWhite);
   } else {
-    std::vector<TColor> resized(std::size_t(width) * std::size_t(height), clWhite);
+    decltype(pixels_) resized(std::size_t(width) * std::size_t(height), clWhite);
     const int keepWidth = std::min(width, width_);
     const int keepHeight = std::min(height, height_);
     for (int y = 0; y < keepHeight; ++y) {

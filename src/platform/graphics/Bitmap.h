@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/Color.h"
@@ -8,6 +9,23 @@
 namespace platform::graphics {
 
 class TCanvas;
+
+// Allocates pixels without writing them, for pictures that write every pixel themselves.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <typename U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  template <typename U>
+  void construct(U* place) noexcept {
+    ::new (static_cast<void*>(place)) U;
+  }
+  template <typename U, typename... Args>
+  void construct(U* place, Args&&... args) {
+    ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+  }
+};
 
 // An off-screen picture of 32-bit pixels, each a TColor. New pixels are white. Copies and moves
 // carry the pixels; the canvas belongs to the object it draws on and is not carried.
@@ -17,6 +35,10 @@ public:
   TBitmap(int width, int height);
   // Every pixel of the given colour, each written once.
   TBitmap(int width, int height, TColor fill);
+  // Pixels of no particular colour, for a picture that writes every pixel itself: this spares
+  // writing them twice. A debug build paints them PoisonColor, so a pixel left unwritten shows.
+  static TBitmap Unfilled(int width, int height);
+  static constexpr TColor PoisonColor = RGBColor(0x12, 0x34, 0x56);
   TBitmap(const TBitmap& other);
   TBitmap(TBitmap&& other) noexcept;
   TBitmap& operator=(const TBitmap& other);
@@ -47,7 +69,7 @@ private:
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<TColor> pixels_;
+  std::vector<TColor, UninitialisedAllocator<TColor>> pixels_;
   std::unique_ptr<TCanvas> canvas_;
 };
 

@@ -142,6 +142,7 @@ TGlyph Rasterize(const GlyphDrawing& drawing) {
   return glyph;
 }
 
+// Control characters show as the box.
 struct Font {
   std::array<TGlyph, 128> Ascii;
   TGlyph Missing;
@@ -163,8 +164,10 @@ const Font& TheFont() {
 
 const TGlyph& GlyphOf(char32_t character) {
   const Font& font = TheFont();
-  if (character >= 0x20 && character < 0x7F) return font.Ascii[character];
+  if (character < 0x80) return font.Ascii[character];
   return font.Missing;
 }
+
+const TGlyph* AsciiGlyphs() { return TheFont().Ascii.data(); }
 
 }  // namespace platform::graphics

@@ -22,13 +22,22 @@ struct TGlyph {
 };
 
 const TGlyph& GlyphOf(char32_t character);
+// The glyphs of the 128 ASCII characters, indexed by code.
+const TGlyph* AsciiGlyphs();
 
 // Calls visit(glyph) for each character of a UTF-8 string; a byte that starts no valid sequence
 // counts as one character and shows as the box.
 template <typename Visit>
 void ForEachGlyph(std::string_view text, Visit visit) {
+  const TGlyph* ascii = AsciiGlyphs();
   std::size_t at = 0;
   while (at < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x80) {  // one byte, one character: the common case, without decoding
+      visit(ascii[byte]);
+      ++at;
+      continue;
+    }
     char32_t character = 0;
     if (!NextCodePoint(text, at, character)) character = 0xFFFD;
     visit(GlyphOf(character));

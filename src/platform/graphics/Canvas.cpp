@@ -1,6 +1,7 @@
 #include "platform/graphics/Canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
@@ -93,13 +94,17 @@ void TCanvas::HorizontalLine(int x0, int y, int x1) {
   const bool paintGaps = Brush.Style == bsSolid;
   const Pattern pattern = PatternOf(Pen.Style);
   if (paintGaps && pattern.Period > 1 && begin < end) {
-    // Every pixel is painted: walk them with the pattern's phase rather than run by run.
-    TColor* pixel = row + (x0 + step * begin);
-    std::int64_t phase = begin % pattern.Period;
-    for (std::int64_t i = begin; i < end; ++i, pixel += step) {
-      *pixel = phase < pattern.On ? Pen.Color : Brush.Color;
-      if (++phase == pattern.Period) phase = 0;
+    // Every pixel is painted and the colours repeat every Period pixels: paint one period with
+    // the pattern's phase, then copy the painted part onto the rest, doubling it each time.
+    const std::int64_t low = std::min(x0 + step * begin, x0 + step * (end - 1));
+    const std::int64_t length = end - begin;
+    const std::int64_t period = std::min(pattern.Period, length);
+    for (std::int64_t a = low; a < low + period; ++a) {
+      const std::int64_t phase = ((a - x0) * step) % pattern.Period;
+      row[a] = phase < pattern.On ? Pen.Color : Brush.Color;
     }
+    for (std::int64_t done = period; done < length; done *= 2)
+      std::copy_n(row + low, std::min(done, length - done), row + low + done);
     return;
   }
   ForEachRun(pattern, begin, end, [&](std::int64_t first, std::int64_t last, bool ink) {
@@ -198,17 +203,20 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   const TSize extent = TextExtent(text);
   FillRect(x, y, int(std::min<std::int64_t>(std::int64_t(x) + extent.cx, bitmap_.Width())),
            int(std::min<std::int64_t>(std::int64_t(y) + extent.cy, bitmap_.Height())));
+  // The cell rows and, per glyph, the columns that lie in the bitmap; within them only the ink
+  // bits are visited.
+  const int rowFrom = int(std::clamp<std::int64_t>(-std::int64_t(y), 0, FontCellHeight));
+  const int rowTo = int(std::clamp<std::int64_t>(std::int64_t(bitmap_.Height()) - y, 0, FontCellHeight));
   std::int64_t left = x;
   ForEachGlyph(text, [&](const TGlyph& glyph) {
-    for (int row = 0; row < FontCellHeight; ++row) {
-      const std::int64_t py = std::int64_t(y) + row;
-      if (glyph.Rows[row] == 0 || py < 0 || py >= bitmap_.Height()) continue;
-      TColor* pixels = bitmap_.Row(int(py));
-      for (int column = 0; column < glyph.Advance; ++column) {
-        const std::int64_t px = left + column;
-        if ((glyph.Rows[row] >> column & 1) && px >= 0 && px < bitmap_.Width()) {
-          pixels[px] = Font.Color;
-        }
+    const std::int64_t from = std::clamp<std::int64_t>(-left, 0, glyph.Advance);
+    const std::int64_t to = std::clamp<std::int64_t>(bitmap_.Width() - left, 0, glyph.Advance);
+    if (from < to) {
+      const unsigned visible = ((1u << to) - 1) & ~((1u << from) - 1);
+      for (int row = rowFrom; row < rowTo; ++row) {
+        TColor* pixels = bitmap_.Row(y + row);
+        for (unsigned ink = glyph.Rows[row] & visible; ink != 0; ink &= ink - 1)
+          pixels[left + std::countr_zero(ink)] = Font.Color;
       }
     }
     left += glyph.Advance;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/graphics/Canvas.h"
@@ -50,6 +51,29 @@ TEST(Bitmap, NegativeSizesGiveAnEmptyBitmap) {
   bitmap.SetHeight(-1);
   EXPECT_EQ(bitmap.Height(), 0);
   EXPECT_FALSE(bitmap.Contains(0, 0));
+}
+
+TEST(Bitmap, RepeatRowsCopiesEachRowFromOnePeriodAboveWithinTheBitmap) {
+  struct Case {
+    int first, period, end;
+  };
+  // A period that fits several times and not evenly, one that fits once, none, and ends and
+  // starts outside the bitmap.
+  for (const Case c : {Case{1, 2, 8}, Case{0, 3, 10}, Case{2, 4, 7}, Case{3, 5, 8}, Case{4, 3, 40},
+                       Case{-2, 3, 6}, Case{0, 0, 10}}) {
+    TBitmap bitmap(3, 10);
+    for (int y = 0; y < 10; ++y)
+      for (int x = 0; x < 3; ++x) bitmap.SetPixel(x, y, TColor(y * 10 + x));
+    bitmap.RepeatRows(c.first, c.period, c.end);
+    const int first = std::max(c.first, 0);
+    for (int y = 0; y < 10; ++y) {
+      const bool repeated = c.period > 0 && y >= first + c.period && y < c.end;
+      const int source = repeated ? first + (y - first) % c.period : y;
+      for (int x = 0; x < 3; ++x)
+        EXPECT_EQ(bitmap.Pixel(x, y), TColor(source * 10 + x))
+            << c.first << "," << c.period << "," << c.end << " at " << x << "," << y;
+    }
+  }
 }
 
 TEST(Bitmap, CopiesAndMovesCarryPixelsButEachKeepsItsOwnCanvas) {
