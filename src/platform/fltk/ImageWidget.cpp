@@ -1,13 +1,16 @@
 #include "platform/fltk/ImageWidget.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <FL/fl_draw.H>
 
 namespace platform::fltk {
 
 void ImageWidget::SetSource(std::shared_ptr<const TPictureSource> source, bool transparent) {
+  static std::uint64_t versions = 0;
   source_ = std::move(source);
+  version_ = ++versions;
   transparent_ = transparent;
   key_ = source_ ? source_->BottomLeftColor() : platform::graphics::clWhite;
   tiles_.clear();
@@ -28,12 +31,27 @@ const ImageWidget::Tile& ImageWidget::TileAt(int first, std::uint64_t paintStart
     if (oldest->lastUse >= paintStart) break;
     tiles_.erase(oldest);
   }
-  tiles_.push_back({first, source_->Columns(first, TileWidth), uses_});
+  TBitmap picture = source_->Columns(first, TileWidth);
+  for (const auto& [widget, version] : above_) widget->source_->DrawColumnsOver(picture, first);
+  tiles_.push_back({first, std::move(picture), uses_});
   return tiles_.back();
 }
 
-void ImageWidget::AddPieces(int first, int count, std::vector<ImageLayer>& pieces) {
+void ImageWidget::KeepTilesFor(const std::vector<const ImageWidget*>& above) {
+  const bool same = std::equal(above.begin(), above.end(), above_.begin(), above_.end(),
+                               [](const ImageWidget* widget, const auto& held) {
+                                 return held.first == widget && held.second == widget->version_;
+                               });
+  if (same) return;
+  tiles_.clear();
+  above_.clear();
+  for (const ImageWidget* widget : above) above_.emplace_back(widget, widget->version_);
+}
+
+void ImageWidget::AddPieces(int first, int count, const std::vector<const ImageWidget*>& above,
+                            std::vector<ImageLayer>& pieces) {
   if (!source_) return;
+  KeepTilesFor(above);
   const int from = std::max(first, 0);
   const int to = std::min({first + count, w(), source_->Width()});
   const int shownHeight = std::min(h(), source_->Height());
@@ -58,10 +76,26 @@ void PaintImageLayers(const Fl_Group& group, int x, int y, int w, int h, TColor 
     auto* image = dynamic_cast<ImageWidget*>(group.child(i));
     if (image && image->visible() && image->HasSource()) shown.push_back(image);
   }
+  // Each opaque layer takes in the transparent layers right above it that lie exactly over it.
+  const auto over = [](const ImageWidget& above, const ImageWidget& below) {
+    return above.Transparent() && above.x() == below.x() && above.y() == below.y() && above.w() == below.w() &&
+           above.h() == below.h();
+  };
   std::vector<ImageLayer> pieces;
-  for (ImageWidget* image : shown) image->AddPieces(x - image->x(), w, pieces);
-  const auto rgb = CompositeLayers(pieces, x, y, w, h, background);
-  if (!rgb.empty()) fl_draw_image(rgb.data(), x, y, w, h, 3, 0);
+  for (std::size_t i = 0; i < shown.size();) {
+    std::vector<const ImageWidget*> above;
+    std::size_t next = i + 1;
+    if (!shown[i]->Transparent())
+      for (; next < shown.size() && over(*shown[next], *shown[i]); ++next) above.push_back(shown[next]);
+    shown[i]->AddPieces(x - shown[i]->x(), w, above, pieces);
+    i = next;
+  }
+  const TBitmap picture = CompositeLayers(pieces, x, y, w, h, background);
+  // A pixel's bytes are red, green, blue and an unused one, which fl_draw_image reads as they
+  // are with a pixel step of 4.
+  static_assert(std::endian::native == std::endian::little);
+  if (picture.Width() > 0 && picture.Height() > 0)
+    fl_draw_image(reinterpret_cast<const unsigned char*>(picture.Row(0)), x, y, w, h, 4, w * 4);
 }
 
 }  // namespace platform::fltk

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <FL/Fl_Group.H>
@@ -19,7 +20,9 @@ using platform::graphics::TPictureSource;
 
 // One picture layer. It draws nothing itself: the group it lies in composites all its image
 // children at once (PaintImageLayers), so that transparent layers show the ones below. It
-// renders only the columns it shows, in tiles of which it keeps the few used last. It takes no
+// renders only the columns it shows, in tiles of which it keeps the few used last. An opaque
+// layer's tiles also hold the transparent layers right above it that lie exactly over it, so
+// that a stack of layers is composed once per tile rather than on every paint. It takes no
 // mouse event, so the form passes them to the model.
 class ImageWidget : public Fl_Widget {
 public:
@@ -27,10 +30,12 @@ public:
 
   void SetSource(std::shared_ptr<const TPictureSource> source, bool transparent);
   bool HasSource() const { return source_ != nullptr; }
+  bool Transparent() const { return transparent_; }
 
   // Appends the pieces that show columns [first, first + count) of the widget, window
-  // coordinates, rendering the tiles that are not kept yet.
-  void AddPieces(int first, int count, std::vector<ImageLayer>& pieces);
+  // coordinates, with the given layers laid over it in each, rendering the tiles that are not
+  // kept yet.
+  void AddPieces(int first, int count, const std::vector<const ImageWidget*>& above, std::vector<ImageLayer>& pieces);
 
   static constexpr int TileWidth = 128;
   // About one and a half of the widest plots; a paint that needs more keeps them all until the
@@ -48,8 +53,12 @@ private:
   };
   // The tile from column first; tiles used since paintStart are never dropped.
   const Tile& TileAt(int first, std::uint64_t paintStart);
+  // Keeps the tiles if they hold the same layers above.
+  void KeepTilesFor(const std::vector<const ImageWidget*>& above);
 
   std::shared_ptr<const TPictureSource> source_;
+  std::uint64_t version_ = 0;  // unique to each source set, in any widget
+  std::vector<std::pair<const ImageWidget*, std::uint64_t>> above_;  // what the kept tiles hold above
   bool transparent_ = false;
   TColor key_ = platform::graphics::clWhite;
   std::list<Tile> tiles_;  // a list, so that a piece's picture stays put while others come and go

@@ -23,8 +23,7 @@ struct ImageLayer {
 };
 
 // Paints `layers` bottom to top over `background` and returns the rectangle (x, y, w, h) of
-// the parent's client area as packed RGB bytes, row by row, ready for fl_draw_image.
-std::vector<unsigned char> CompositeLayers(const std::vector<ImageLayer>& layers, int x, int y, int w, int h,
-                                           TColor background);
+// the parent's client area as a w x h picture.
+TBitmap CompositeLayers(const std::vector<ImageLayer>& layers, int x, int y, int w, int h, TColor background);
 
 }  // namespace platform::fltk

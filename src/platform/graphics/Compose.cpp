@@ -18,11 +18,14 @@ struct Overlap {
   int Height = 0;
 };
 
-Overlap OverlapOf(const TBitmap& target, int left, int top, const TBitmap& picture) {
+// Of the picture, only its top-left width x height part.
+Overlap OverlapOf(const TBitmap& target, int left, int top, const TBitmap& picture, int width, int height) {
+  width = std::clamp(width, 0, picture.Width());
+  height = std::clamp(height, 0, picture.Height());
   const std::int64_t x0 = std::max<std::int64_t>(left, 0);
   const std::int64_t y0 = std::max<std::int64_t>(top, 0);
-  const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(left) + picture.Width(), target.Width());
-  const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(top) + picture.Height(), target.Height());
+  const std::int64_t x1 = std::min<std::int64_t>(std::int64_t(left) + width, target.Width());
+  const std::int64_t y1 = std::min<std::int64_t>(std::int64_t(top) + height, target.Height());
   if (x0 >= x1 || y0 >= y1) return {};
   return {int(x0 - left), int(y0 - top), int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
 }
@@ -35,7 +38,11 @@ TColor TransparentColorOf(const TBitmap& picture) {
 }
 
 void DrawOpaque(TBitmap& target, int left, int top, const TBitmap& picture) {
-  const Overlap o = OverlapOf(target, left, top, picture);
+  DrawOpaque(target, left, top, picture, picture.Width(), picture.Height());
+}
+
+void DrawOpaque(TBitmap& target, int left, int top, const TBitmap& picture, int width, int height) {
+  const Overlap o = OverlapOf(target, left, top, picture, width, height);
   for (int row = 0; row < o.Height; ++row) {
     const TColor* from = picture.Row(o.FromY + row) + o.FromX;
     std::copy(from, from + o.Width, target.Row(o.ToY + row) + o.ToX);
@@ -47,7 +54,12 @@ void DrawTransparent(TBitmap& target, int left, int top, const TBitmap& picture)
 }
 
 void DrawTransparent(TBitmap& target, int left, int top, const TBitmap& picture, TColor key) {
-  const Overlap o = OverlapOf(target, left, top, picture);
+  DrawTransparent(target, left, top, picture, key, picture.Width(), picture.Height());
+}
+
+void DrawTransparent(TBitmap& target, int left, int top, const TBitmap& picture, TColor key, int width,
+                     int height) {
+  const Overlap o = OverlapOf(target, left, top, picture, width, height);
   for (int row = 0; row < o.Height; ++row) {
     const TColor* from = picture.Row(o.FromY + row) + o.FromX;
     TColor* to = target.Row(o.ToY + row) + o.ToX;

@@ -21,10 +21,6 @@ TBitmap Pattern(int width, int height, std::uint8_t tag) {
   return picture;
 }
 
-TColor At(const std::vector<unsigned char>& rgb, int width, int x, int y) {
-  const std::size_t i = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
-  return RGBColor(rgb[i], rgb[i + 1], rgb[i + 2]);
-}
 
 constexpr TColor Background = clBtnFace;
 
@@ -51,10 +47,11 @@ TEST_P(CompositeTest, PaintsLayersBottomToTop) {
   for (int y = 0; y < 4; ++y) top.SetPixel(3, y, clBlack);
   for (int y = 0; y < 4; ++y) top.SetPixel(5, y, clRed);
   const std::vector<ImageLayer> layers = {{&bottom, 2, 1, 8, 6, false}, {&top, -2, 0, 5, 4, true}};
-  const auto rgb = CompositeLayers(layers, c.areaX, c.areaY, c.areaWidth, c.areaHeight, Background);
-  ASSERT_EQ(rgb.size(), std::size_t(c.areaWidth * c.areaHeight * 3));
+  const TBitmap picture = CompositeLayers(layers, c.areaX, c.areaY, c.areaWidth, c.areaHeight, Background);
+  ASSERT_EQ(picture.Width(), c.areaWidth);
+  ASSERT_EQ(picture.Height(), c.areaHeight);
   for (const Probe& p : c.probes)
-    EXPECT_EQ(At(rgb, c.areaWidth, p.x, p.y), p.expected) << c.name << " at " << p.x << "," << p.y;
+    EXPECT_EQ(picture.Pixel(p.x, p.y), p.expected) << c.name << " at " << p.x << "," << p.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -83,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CompositeLayers, EmptyAreaAndEmptyPictures) {
   const TBitmap empty;
   const std::vector<ImageLayer> layers = {{&empty, 0, 0, 4, 4, false}, {nullptr, 0, 0, 4, 4, false}};
-  EXPECT_TRUE(CompositeLayers(layers, 0, 0, 0, 5, Background).empty());
-  const auto rgb = CompositeLayers(layers, 0, 0, 2, 2, Background);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(At(rgb, 2, i % 2, i / 2), Background);
+  EXPECT_EQ(CompositeLayers(layers, 0, 0, 0, 5, Background).Width(), 0);
+  const TBitmap picture = CompositeLayers(layers, 0, 0, 2, 2, Background);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(picture.Pixel(i % 2, i / 2), Background);
 }
 
 }

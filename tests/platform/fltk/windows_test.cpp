@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/fltk/FltkFixture.h"
@@ -206,6 +208,37 @@ INSTANTIATE_TEST_SUITE_P(Plot, LayerTest,
                                          LayerCase{"negative_left", -200, -150, true},
                                          LayerCase{"upper_hidden", -40, 2, false}),
                          [](const testing::TestParamInfo<LayerCase>& info) { return std::string(info.param.name); });
+
+// An opaque layer with a transparent one exactly over it is painted from tiles that hold both;
+// every change of the upper layer shows at the next paint.
+TEST_F(WindowTest, StackedLayersShowEveryChangeOfTheUpperOne) {
+  TImage** layers = plotForm->layers;
+  layers[0]->SetVisible(false);
+  layers[1]->SetPicture(Pattern(300, 86, 5));
+  layers[2]->SetTransparent(true);
+  TBitmap shifted = Strokes(300, 86);
+  shifted.SetPixel(40, 40, clBlue);
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"strokes", [&] { layers[2]->SetPicture(Strokes(300, 86)); }},
+      {"hidden", [&] { layers[2]->SetVisible(false); }},
+      {"shown", [&] { layers[2]->SetVisible(true); }},
+      {"new picture", [&] { layers[2]->SetPicture(shifted); }},
+      {"lower changed", [&] { layers[1]->SetPicture(Pattern(300, 86, 7)); }},
+  };
+  const TRect client = plotForm->plot->ClientRect();
+  for (const auto& [name, step] : steps) {
+    step();
+    const TBitmap shot = CaptureClient();
+    for (int y = client.Top; y < client.Bottom; ++y)
+      for (int x = client.Left; x < client.Right; ++x) {
+        TColor expected = plotForm->plot->Color();
+        for (TImage* layer : plotForm->layers)
+          if (layer->Visible())
+            if (auto shown = layer->PixelShown(x - layer->Left(), y - layer->Top())) expected = *shown;
+        ASSERT_EQ(shot.Pixel(10 + x, 10 + y), expected) << name << " at " << x << "," << y;
+      }
+  }
+}
 
 TEST_F(WindowTest, ClickThroughXdotoolReachesTheSpeedButton) {
   const TPoint origin = ClientOrigin();
