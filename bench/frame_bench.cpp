@@ -1,7 +1,8 @@
 // The plot's first visible frame after a load and after a zoom change, and a pan by one screen,
 // against a baseline that only creates and fills one bitmap of the visible plot's size; the
-// summary after the run gives the ratios. A frame is what the window composes: the visible
-// columns of the grid and the three curve layers, the curves laid over the grid.
+// summary after the run gives the ratios. A frame is what the window renders for it when it
+// keeps nothing from before: one run of the visible columns, the grid with the three curves
+// laid over it, which it then hands to the screen as it is.
 #include <benchmark/benchmark.h>
 
 #include <memory>

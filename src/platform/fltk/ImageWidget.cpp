@@ -14,27 +14,26 @@ void ImageWidget::SetSource(std::shared_ptr<const TPictureSource> source, bool t
   transparent_ = transparent;
   key_ = source_ ? source_->BottomLeftColor() : platform::graphics::clWhite;
   tiles_.clear();
+  keptColumns_ = 0;
   if (parent()) parent()->redraw();
 }
 
-const ImageWidget::Tile& ImageWidget::TileAt(int first, std::uint64_t paintStart) {
-  ++uses_;
-  for (Tile& tile : tiles_) {
-    if (tile.first == first) {
-      tile.lastUse = uses_;
-      return tile;
-    }
-  }
-  while (tiles_.size() >= KeptTiles) {
+ImageWidget::Tile& ImageWidget::RenderRun(int first, int count) {
+  TBitmap picture = source_->Columns(first, count);
+  for (const auto& [widget, version] : above_) widget->source_->DrawColumnsOver(picture, first);
+  keptColumns_ += picture.Width();
+  tiles_.push_back({first, std::move(picture), 0});
+  return tiles_.back();
+}
+
+void ImageWidget::DropTilesBeyondBudget(std::uint64_t paint) {
+  while (keptColumns_ > KeptColumns) {
     const auto oldest = std::min_element(tiles_.begin(), tiles_.end(),
                                          [](const Tile& a, const Tile& b) { return a.lastUse < b.lastUse; });
-    if (oldest->lastUse >= paintStart) break;
+    if (oldest == tiles_.end() || oldest->lastUse >= paint) break;
+    keptColumns_ -= oldest->picture.Width();
     tiles_.erase(oldest);
   }
-  TBitmap picture = source_->Columns(first, TileWidth);
-  for (const auto& [widget, version] : above_) widget->source_->DrawColumnsOver(picture, first);
-  tiles_.push_back({first, std::move(picture), uses_});
-  return tiles_.back();
 }
 
 void ImageWidget::KeepTilesFor(const std::vector<const ImageWidget*>& above) {
@@ -44,6 +43,7 @@ void ImageWidget::KeepTilesFor(const std::vector<const ImageWidget*>& above) {
                                });
   if (same) return;
   tiles_.clear();
+  keptColumns_ = 0;
   above_.clear();
   for (const ImageWidget* widget : above) above_.emplace_back(widget, widget->version_);
 }
@@ -52,16 +52,36 @@ void ImageWidget::AddPieces(int first, int count, const std::vector<const ImageW
                             std::vector<ImageLayer>& pieces) {
   if (!source_) return;
   KeepTilesFor(above);
+  const int width = source_->Width();
   const int from = std::max(first, 0);
-  const int to = std::min({first + count, w(), source_->Width()});
+  const int to = std::min({first + count, w(), width});
   const int shownHeight = std::min(h(), source_->Height());
-  const std::uint64_t paintStart = uses_ + 1;
-  for (int tileFirst = from - from % TileWidth; tileFirst < to; tileFirst += TileWidth) {
-    const Tile& tile = TileAt(tileFirst, paintStart);
-    // The piece stops at the widget's right edge, which may fall inside the tile.
-    const int shownWidth = std::min(tile.picture.Width(), w() - tileFirst);
-    pieces.push_back({&tile.picture, x() + tileFirst, y(), shownWidth, shownHeight, transparent_, key_});
+  const std::uint64_t paint = ++paints_;
+  for (int column = from; column < to;) {
+    // The kept run that holds the column, or the gap between kept runs it lies in.
+    Tile* found = nullptr;
+    int gapStart = 0;
+    int gapEnd = width;
+    for (Tile& tile : tiles_) {
+      const int tileEnd = tile.first + tile.picture.Width();
+      if (tile.first <= column && column < tileEnd) found = &tile;
+      if (tileEnd <= column) gapStart = std::max(gapStart, tileEnd);
+      if (tile.first > column) gapEnd = std::min(gapEnd, tile.first);
+    }
+    if (!found) {
+      // The needed columns of the gap, widened within it to at least MinRunWidth, so that small
+      // pans in either direction render a run now and then rather than a column every time.
+      const int end = std::min(gapEnd, std::max(std::min(to, gapEnd), column + MinRunWidth));
+      const int start = std::max(gapStart, std::min(column, end - MinRunWidth));
+      found = &RenderRun(start, end - start);
+    }
+    found->lastUse = paint;
+    // The piece stops at the widget's right edge, which may fall inside the run.
+    const int shownWidth = std::min(found->picture.Width(), w() - found->first);
+    pieces.push_back({&found->picture, x() + found->first, y(), shownWidth, shownHeight, transparent_, key_});
+    column = found->first + found->picture.Width();
   }
+  DropTilesBeyondBudget(paint);
 }
 
 bool HasImageChildren(const Fl_Group& group) {
@@ -90,12 +110,24 @@ void PaintImageLayers(const Fl_Group& group, int x, int y, int w, int h, TColor 
     shown[i]->AddPieces(x - shown[i]->x(), w, above, pieces);
     i = next;
   }
-  const TBitmap picture = CompositeLayers(pieces, x, y, w, h, background);
   // A pixel's bytes are red, green, blue and an unused one, which fl_draw_image reads as they
   // are with a pixel step of 4.
   static_assert(std::endian::native == std::endian::little);
-  if (picture.Width() > 0 && picture.Height() > 0)
-    fl_draw_image(reinterpret_cast<const unsigned char*>(picture.Row(0)), x, y, w, h, 4, w * 4);
+  const auto draw = [](const TBitmap& picture, int column, int row, int left, int top, int width, int height) {
+    fl_draw_image(reinterpret_cast<const unsigned char*>(picture.Row(row) + column), left, top, width, height, 4,
+                  picture.Width() * 4);
+  };
+  // Opaque pieces side by side that cover the area go to the screen as they are.
+  if (CoverOpaquely(pieces, x, y, w, h)) {
+    for (const ImageLayer& piece : pieces) {
+      const int left = std::max(x, piece.left);
+      const int right = std::min(x + w, piece.left + piece.width);
+      if (left < right) draw(*piece.picture, left - piece.left, y - piece.top, left, y, right - left, h);
+    }
+    return;
+  }
+  const TBitmap picture = CompositeLayers(pieces, x, y, w, h, background);
+  if (picture.Width() > 0 && picture.Height() > 0) draw(picture, 0, 0, x, y, w, h);
 }
 
 }  // namespace platform::fltk

@@ -37,22 +37,26 @@ public:
   // kept yet.
   void AddPieces(int first, int count, const std::vector<const ImageWidget*>& above, std::vector<ImageLayer>& pieces);
 
-  static constexpr int TileWidth = 128;
+  // Columns rendered at least at a time where the picture allows.
+  static constexpr int MinRunWidth = 128;
   // About one and a half of the widest plots; a paint that needs more keeps them all until the
   // next paint.
-  static constexpr std::size_t KeptTiles = 16;
+  static constexpr int KeptColumns = 2048;
 
 protected:
   void draw() override {}
 
 private:
+  // A kept run of columns from first on, as wide as its picture. Runs never overlap.
   struct Tile {
     int first = 0;
     TBitmap picture;
-    std::uint64_t lastUse = 0;
+    std::uint64_t lastUse = 0;  // the paint that last showed it
   };
-  // The tile from column first; tiles used since paintStart are never dropped.
-  const Tile& TileAt(int first, std::uint64_t paintStart);
+  Tile& RenderRun(int first, int count);
+  // Drops the runs shown longest ago while more than KeptColumns are kept, but none shown in
+  // the given paint.
+  void DropTilesBeyondBudget(std::uint64_t paint);
   // Keeps the tiles if they hold the same layers above.
   void KeepTilesFor(const std::vector<const ImageWidget*>& above);
 
@@ -62,7 +66,8 @@ private:
   bool transparent_ = false;
   TColor key_ = platform::graphics::clWhite;
   std::list<Tile> tiles_;  // a list, so that a piece's picture stays put while others come and go
-  std::uint64_t uses_ = 0;
+  int keptColumns_ = 0;
+  std::uint64_t paints_ = 0;
 };
 
 bool HasImageChildren(const Fl_Group& group);

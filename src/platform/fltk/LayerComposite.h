@@ -22,6 +22,10 @@ struct ImageLayer {
   TColor key = platform::graphics::clWhite;
 };
 
+// Whether opaque layers side by side, each spanning all rows of the rectangle (x, y, w, h),
+// cover it whole, so that nothing needs compositing.
+bool CoverOpaquely(const std::vector<ImageLayer>& layers, int x, int y, int w, int h);
+
 // Paints `layers` bottom to top over `background` and returns the rectangle (x, y, w, h) of
 // the parent's client area as a w x h picture.
 TBitmap CompositeLayers(const std::vector<ImageLayer>& layers, int x, int y, int w, int h, TColor background);

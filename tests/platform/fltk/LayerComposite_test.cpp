@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using platform::fltk::CompositeLayers;
+using platform::fltk::CoverOpaquely;
 using platform::fltk::ImageLayer;
 using platform::graphics::RGBColor;
 using platform::graphics::TBitmap;
@@ -86,3 +87,30 @@ TEST(CompositeLayers, EmptyAreaAndEmptyPictures) {
 }
 
 }
+
+namespace {
+
+TEST(CoverOpaquely, OnlyOpaquePiecesThatLeaveNoColumnOrRowOfTheAreaOpen) {
+  const TBitmap wide(10, 6);
+  const TBitmap narrow(4, 6);
+  const TBitmap shallow(10, 3);
+  struct Case {
+    const char* name;
+    std::vector<ImageLayer> layers;
+    bool covers;
+  };
+  // The area is columns 2 to 9 and rows 1 to 4.
+  const Case cases[] = {
+      {"one piece", {{&wide, 0, 0, 10, 6, false}}, true},
+      {"side by side", {{&narrow, 1, 0, 4, 6, false}, {&narrow, 5, 0, 4, 6, false}, {&narrow, 9, 0, 4, 6, false}}, true},
+      {"a column open", {{&narrow, 1, 0, 4, 6, false}, {&narrow, 6, 0, 4, 6, false}}, false},
+      {"starts right of the area", {{&wide, 3, 0, 10, 6, false}}, false},
+      {"clipped short of the end", {{&wide, 0, 0, 9, 6, false}}, false},
+      {"rows open", {{&shallow, 0, 0, 10, 6, false}}, false},
+      {"transparent", {{&wide, 0, 0, 10, 6, true}}, false},
+      {"nothing", {}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CoverOpaquely(c.layers, 2, 1, 8, 4), c.covers) << c.name;
+}
+
+}  // namespace

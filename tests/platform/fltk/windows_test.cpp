@@ -240,6 +240,26 @@ TEST_F(WindowTest, StackedLayersShowEveryChangeOfTheUpperOne) {
   }
 }
 
+// A layer keeps the runs of columns it rendered; panning it by small and large steps either way
+// shows exactly its columns at every place.
+TEST_F(WindowTest, PanningByAnyStepShowsTheLayersColumns) {
+  TImage** layers = plotForm->layers;
+  layers[0]->SetVisible(false);
+  layers[2]->SetVisible(false);
+  layers[1]->SetPicture(Pattern(400, 86, 5));
+  const TRect client = plotForm->plot->ClientRect();
+  for (const int left : {2, 1, -5, -6, -140, -139, -40, -270, -3, 2}) {
+    layers[1]->SetBounds(left, 2, 400, 86);
+    const TBitmap shot = CaptureClient();
+    for (int y = client.Top; y < client.Bottom; ++y)
+      for (int x = client.Left; x < client.Right; ++x) {
+        const auto shown = layers[1]->PixelShown(x - layers[1]->Left(), y - layers[1]->Top());
+        ASSERT_EQ(shot.Pixel(10 + x, 10 + y), shown ? *shown : plotForm->plot->Color())
+            << "left " << left << " at " << x << "," << y;
+      }
+  }
+}
+
 TEST_F(WindowTest, ClickThroughXdotoolReachesTheSpeedButton) {
   const TPoint origin = ClientOrigin();
   const TPoint target{origin.X + 160 + 11, origin.Y + 50 + 11};
