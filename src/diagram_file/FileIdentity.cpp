@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <unistd.h>
 
 #include "diagram_file/DiagramFile.h"
@@ -24,15 +25,34 @@ std::optional<FileIdentity> IdentifyOpenFile(int handle) {
   FileIdentity identity;
   identity.Stamp = *stamp;
   identity.PrefixLength = std::clamp<std::int64_t>(headerLength + 3 * segmentCount, 0, stamp->Size);
-  // FNV-1a: any change of a byte, or of the length, changes the hash but for chance.
-  std::uint64_t hash = 14695981039346656037ull;
+  // FNV-1a over 8-byte words in four lanes, so that the multiplications overlap, folded at the
+  // end. Each step is a bijection of a lane for the same input, so a change of one word always
+  // changes the hash, and of several or of the length, but for chance.
+  constexpr std::uint64_t Prime = 1099511628211ull;
+  std::array<std::uint64_t, 4> lanes = {14695981039346656037ull, 1, 2, 3};
+  std::size_t lane = 0;
   for (std::int64_t offset = 0; offset < identity.PrefixLength;) {
+    // Whole pieces but the last, so that the words fall the same however the reads split.
     const auto want = static_cast<std::size_t>(std::min<std::int64_t>(identity.PrefixLength - offset, piece.size()));
-    const ssize_t got = ::pread(handle, piece.data(), want, offset);
-    if (got <= 0) return std::nullopt;
-    for (ssize_t i = 0; i < got; ++i) hash = (hash ^ piece[static_cast<std::size_t>(i)]) * 1099511628211ull;
-    offset += got;
+    std::size_t got = 0;
+    while (got < want) {
+      const ssize_t read = ::pread(handle, piece.data() + got, want - got, offset + std::int64_t(got));
+      if (read <= 0) return std::nullopt;
+      got += std::size_t(read);
+    }
+    std::size_t i = 0;
+    for (; i + 32 <= got; i += 32) {
+      for (std::size_t k = 0; k < 4; ++k) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, piece.data() + i + 8 * k, 8);
+        lanes[k] = (lanes[k] ^ word) * Prime;
+      }
+    }
+    for (; i < got; ++i, lane = (lane + 1) % 4) lanes[lane] = (lanes[lane] ^ piece[i]) * Prime;
+    offset += std::int64_t(got);
   }
+  std::uint64_t hash = std::uint64_t(identity.PrefixLength);
+  for (const std::uint64_t value : lanes) hash = (hash ^ value) * Prime;
   identity.PrefixHash = hash;
   return identity;
 }

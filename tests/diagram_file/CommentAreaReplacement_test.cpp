@@ -106,6 +106,17 @@ TEST(ReplaceCommentArea, RefusesAFileChangedSinceItWasLoaded) {
          WriteAllBytes(path, bytes);
          KeepTime(path, before);
        }},
+      {"the last array byte, same size and time",
+       [](const std::string& path, std::vector<std::uint8_t> bytes) {
+         struct stat before {};
+         ::stat(path.c_str(), &before);
+         const auto field = [&](std::size_t at) {
+           return std::size_t(bytes[at]) | std::size_t(bytes[at + 1]) << 8 | std::size_t(bytes[at + 2]) << 16;
+         };
+         bytes[field(0) + 3 * field(4) - 1] ^= 1;
+         WriteAllBytes(path, bytes);
+         KeepTime(path, before);
+       }},
       {"a header byte, same size and time",
        [](const std::string& path, std::vector<std::uint8_t> bytes) {
          struct stat before {};
