@@ -148,6 +148,20 @@ protected:
     const TPoint origin = ClientOrigin();
     return CaptureScreen(origin.X, origin.Y, plotForm->ClientWidth(), plotForm->ClientHeight());
   }
+  // What the screen shows inside the panel's client area is, pixel by pixel, what the topmost
+  // visible layer paints there (TImage::PixelShown), or the panel's face.
+  static void ExpectPanelShowsItsLayers(const std::string& what) {
+    const TBitmap shot = CaptureClient();
+    const TRect client = plotForm->plot->ClientRect();
+    for (int y = client.Top; y < client.Bottom; ++y)
+      for (int x = client.Left; x < client.Right; ++x) {
+        TColor expected = plotForm->plot->Color();
+        for (TImage* layer : plotForm->layers)
+          if (layer->Visible())
+            if (auto shown = layer->PixelShown(x - layer->Left(), y - layer->Top())) expected = *shown;
+        ASSERT_EQ(shot.Pixel(10 + x, 10 + y), expected) << what << " at " << x << "," << y;
+      }
+  }
 };
 
 TEST_F(WindowTest, ShowsPanelStaticTextAndImageOneToOne) {
@@ -176,8 +190,6 @@ struct LayerCase {
 
 class LayerTest : public WindowTest, public testing::WithParamInterface<LayerCase> {};
 
-// What the screen shows inside the panel's client area is, pixel by pixel, what the topmost
-// visible layer paints there (TImage::PixelShown), or the panel's face.
 TEST_P(LayerTest, CompositesLayersClippedToThePanelClientArea) {
   const LayerCase& c = GetParam();
   TImage** layers = plotForm->layers;
@@ -189,16 +201,8 @@ TEST_P(LayerTest, CompositesLayersClippedToThePanelClientArea) {
   layers[2]->SetPicture(Strokes(300, 86));
   layers[2]->SetVisible(c.upperVisible);
   layers[1]->SetTransparent(false);
+  ExpectPanelShowsItsLayers(c.name);
   const TBitmap shot = CaptureClient();
-  const TRect client = plotForm->plot->ClientRect();
-  for (int y = client.Top; y < client.Bottom; ++y)
-    for (int x = client.Left; x < client.Right; ++x) {
-      TColor expected = plotForm->plot->Color();
-      for (TImage* layer : plotForm->layers)
-        if (layer->Visible())
-          if (auto shown = layer->PixelShown(x - layer->Left(), y - layer->Top())) expected = *shown;
-      ASSERT_EQ(shot.Pixel(10 + x, 10 + y), expected) << c.name << " at " << x << "," << y;
-    }
   EXPECT_EQ(shot.Pixel(10, 40), clBtnShadow) << "the outer bevel stays uncovered";
   EXPECT_EQ(shot.Pixel(11, 40), clBtnFace) << "the border stays uncovered";
 }
@@ -225,18 +229,9 @@ TEST_F(WindowTest, StackedLayersShowEveryChangeOfTheUpperOne) {
       {"new picture", [&] { layers[2]->SetPicture(shifted); }},
       {"lower changed", [&] { layers[1]->SetPicture(Pattern(300, 86, 7)); }},
   };
-  const TRect client = plotForm->plot->ClientRect();
   for (const auto& [name, step] : steps) {
     step();
-    const TBitmap shot = CaptureClient();
-    for (int y = client.Top; y < client.Bottom; ++y)
-      for (int x = client.Left; x < client.Right; ++x) {
-        TColor expected = plotForm->plot->Color();
-        for (TImage* layer : plotForm->layers)
-          if (layer->Visible())
-            if (auto shown = layer->PixelShown(x - layer->Left(), y - layer->Top())) expected = *shown;
-        ASSERT_EQ(shot.Pixel(10 + x, 10 + y), expected) << name << " at " << x << "," << y;
-      }
+    ExpectPanelShowsItsLayers(name);
   }
 }
 
@@ -247,16 +242,9 @@ TEST_F(WindowTest, PanningByAnyStepShowsTheLayersColumns) {
   layers[0]->SetVisible(false);
   layers[2]->SetVisible(false);
   layers[1]->SetPicture(Pattern(400, 86, 5));
-  const TRect client = plotForm->plot->ClientRect();
   for (const int left : {2, 1, -5, -6, -140, -139, -40, -270, -3, 2}) {
     layers[1]->SetBounds(left, 2, 400, 86);
-    const TBitmap shot = CaptureClient();
-    for (int y = client.Top; y < client.Bottom; ++y)
-      for (int x = client.Left; x < client.Right; ++x) {
-        const auto shown = layers[1]->PixelShown(x - layers[1]->Left(), y - layers[1]->Top());
-        ASSERT_EQ(shot.Pixel(10 + x, 10 + y), shown ? *shown : plotForm->plot->Color())
-            << "left " << left << " at " << x << "," << y;
-      }
+    ExpectPanelShowsItsLayers("left " + std::to_string(left));
   }
 }
 
