@@ -2,8 +2,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include "diagram_file/DiagramDecode.h"
 #include "diagram_file/DiagramFile.h"
-#include "diagram_file/FileLayout.h"
 #include "platform/system/Files.h"
 
 namespace dgr {
@@ -38,32 +38,20 @@ ReadStatus OpenFailure(const std::string& path) {
   return S_ISDIR(info.st_mode) ? ReadStatus::Folder : ReadStatus::CannotOpen;
 }
 
-// Reads size bytes at offset into out; what lies beyond the end of the file stays 0.
-void ReadAt(int handle, std::int64_t offset, std::uint8_t* out, std::size_t size) {
-  std::fill(out, out + size, std::uint8_t{0});
-  if (size > 0 && FileSeek(handle, offset, 0) == offset) FileRead(handle, out, size);
-}
-
-// Reads up to size bytes at offset into comment, in pieces, stopping after the first zero byte,
-// so that the bytes held never exceed much what is shown.
-void ReadCommentArea(int handle, std::int64_t offset, std::int64_t size, std::vector<std::uint8_t>& comment) {
-  constexpr std::int64_t Piece = 1 << 16;
-  if (size <= 0 || FileSeek(handle, offset, 0) != offset) return;
-  while (size > 0) {
-    const std::size_t held = comment.size();
-    comment.resize(held + static_cast<std::size_t>(std::min(size, Piece)));
-    const std::int64_t got = FileRead(handle, comment.data() + held, comment.size() - held);
-    comment.resize(held + static_cast<std::size_t>(std::max<std::int64_t>(got, 0)));
-    if (got <= 0) return;
-    const auto zero = std::find(comment.begin() + static_cast<std::ptrdiff_t>(held), comment.end(), std::uint8_t{0});
-    if (zero != comment.end()) {
-      comment.erase(zero + 1, comment.end());
-      break;
-    }
-    size -= got;
+class OpenFileSource final : public DiagramByteSource {
+public:
+  OpenFileSource(int handle, std::int64_t size) : handle_(handle), size_(size) {}
+  std::int64_t Size() const override { return size_; }
+  std::int64_t ReadAt(std::int64_t offset, std::uint8_t* out, std::size_t size) override {
+    std::fill(out, out + size, std::uint8_t{0});
+    if (size == 0 || FileSeek(handle_, offset, 0) != offset) return 0;
+    return FileRead(handle_, out, size);
   }
-  comment.shrink_to_fit();
-}
+
+private:
+  int handle_;
+  std::int64_t size_;
+};
 
 }  // namespace
 
@@ -75,29 +63,14 @@ DiagramFileReader::DiagramFileReader(const std::string& path) {
     problem_ = FileOpenProblem();
     return;
   }
-  const std::int64_t fileSize = std::max<std::int64_t>(FileSeek(handle_, 0, 2), 0);
-
-  HeaderImage header;
-  ReadAt(handle_, 0, header.data(), header.size());
-  DiagramFile& f = file_;
-  DecodeHeader(header, f);
-  if (f.SegmentCount < 0 || f.SegmentCount > MaxSegments) {
+  OpenFileSource source(handle_, std::max<std::int64_t>(FileSeek(handle_, 0, 2), 0));
+  status_ = DecodeDiagramFile(source, file_);
+  if (status_ != ReadStatus::Ok) {
     Close();
-    status_ = ReadStatus::SegmentCountOutOfRange;
     problem_ = ReadStatusText(status_);
     return;
   }
-
-  const auto count = static_cast<std::size_t>(f.SegmentCount);
-  std::int64_t position = f.HeaderLength;
-  for (const auto array : FileArrays) {
-    (f.*array).resize(count);
-    ReadAt(handle_, position, (f.*array).data(), count);
-    position += f.SegmentCount;
-  }
-  ReadCommentArea(handle_, position, std::min(fileSize - position, MaxCommentBytes), f.Comment);
   identity_ = IdentifyOpenFile(handle_);
-  status_ = ReadStatus::Ok;
 }
 
 DiagramFileReader::~DiagramFileReader() { Close(); }
