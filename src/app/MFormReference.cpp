@@ -28,7 +28,7 @@ void TMForm::SetReference(const std::string& path) {
     ShowPlotNotice(ReferenceNotice(path, reader.Status(), reader.File().SegmentCount, segmentCount_));
     return;
   }
-  stNotice->SetVisible(false);
+  ShowPlotNotice("");
   reference_ = std::make_shared<const SegmentArrays>(std::move(static_cast<SegmentArrays&>(reader.File())));
   reader.Close();
   sbRef->SetDown(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -38,15 +39,13 @@ public:
   void TextOut(int x, int y, std::string_view text) { canvas_.TextOut(x - first_, y, text); }
   // Rows top to bottom of vertical lines at the layer columns xs, all drawn from row start
   // upwards; TCanvas::UpwardLineRows.
-  void UpwardLineRows(std::vector<int> xs, int top, int bottom, int start) {
-    for (int& x : xs) x -= first_;
-    canvas_.UpwardLineRows(xs, top, bottom, start);
+  void UpwardLineRows(std::span<const int> xs, int top, int bottom, int start) {
+    shifted_.assign(xs.begin(), xs.end());
+    for (int& x : shifted_) x -= first_;
+    canvas_.UpwardLineRows(shifted_, top, bottom, start);
   }
   // The same for the one column x.
-  void UpwardLine(int x, int top, int bottom, int start) {
-    const int column = x - first_;
-    canvas_.UpwardLineRows({&column, 1}, top, bottom, start);
-  }
+  void UpwardLine(int x, int top, int bottom, int start) { UpwardLineRows({&x, 1}, top, bottom, start); }
 
   // Paints rows [top, bottom) whole in the fill colour.
   void FillRows(int top, int bottom) { canvas_.FillRect(0, top, target_.Width(), bottom); }
@@ -57,6 +56,7 @@ private:
   TBitmap& target_;
   TCanvas& canvas_;
   int first_;
+  std::vector<int> shifted_;  // bitmap columns for UpwardLineRows, kept to spare allocations
 };
 
 }  // namespace dgr

@@ -178,7 +178,7 @@ void DrawLines(ColumnCanvas& canvas, const PlotState& input, const PlotGeometry&
   }
   canvas.Pen().Style = psDash;
   canvas.UpwardLineRows(dashedColumns, LineTop + 1, middleTop - 1, labelY);
-  canvas.UpwardLineRows(std::move(dashedColumns), labelY, labelY, labelY);
+  canvas.UpwardLineRows(dashedColumns, labelY, labelY, labelY);
 
   // Level lines cross everything drawn before.
   canvas.Pen().Style = psDot;

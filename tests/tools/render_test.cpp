@@ -58,11 +58,11 @@ protected:
   }
   void TearDown() override { fs::remove_all(dir); }
 
-  std::string Sample(const std::string& name, int segments, int siteType) {
+  std::string Sample(const std::string& name, int segments, int siteType, std::uint64_t seed = 0) {
     SyntheticDiagramOptions options;
     options.SegmentCount = segments;
     options.SiteType = std::uint8_t(siteType);
-    options.Seed = std::uint64_t(segments) * 7 + 3;
+    options.Seed = seed != 0 ? seed : std::uint64_t(segments) * 7 + 3;
     const std::vector<std::uint8_t> bytes = EncodeDiagramFile(MakeSyntheticDiagram(options));
     const std::string path = (dir / name).string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -203,7 +203,7 @@ TEST_F(RenderTest, ViewIsTheVisibleCropOfTheWholeLayers) {
 // refuses a file of another segment count.
 TEST_F(RenderTest, ReferenceIsDrawnOverThePlot) {
   const std::string file = Sample("sample.dgr", 256, 0);
-  const std::string other = Sample("other.dgr", 256, 16);
+  const std::string other = Sample("other.dgr", 256, 16, 99);
   const TBitmap plain = Render(file, "--zoom 2");
   const TBitmap compared = Render(file, "--zoom 2 --reference '" + other + "'");
   ASSERT_EQ(compared.Width(), plain.Width());
@@ -216,6 +216,23 @@ TEST_F(RenderTest, ReferenceIsDrawnOverThePlot) {
       ++dots;
     }
   EXPECT_GT(dots, 256);
+  // The dots follow the other file's codes: at zoom 2 the 256 segments are 6 columns each from
+  // column 16, and a code c lies on row 292 - c.
+  DiagramFile reference;
+  ASSERT_EQ(ReadDiagramFile(other, reference), ReadStatus::Ok);
+  DiagramFile shown;
+  ASSERT_EQ(ReadDiagramFile(file, shown), ReadStatus::Ok);
+  int differing = 0;
+  for (int k = 0; k < 256; ++k) {
+    const int y = 292 - reference.CodeData[std::size_t(k)];
+    for (int x = 16 + 6 * k + 1; x < 16 + 6 * k + 5; ++x) {
+      if ((x + y) % 2 == 0) {
+        EXPECT_EQ(compared.Pixel(x, y), dgr::ReferenceCurve.Color) << "segment " << k;
+      }
+    }
+    differing += reference.CodeData[std::size_t(k)] != shown.CodeData[std::size_t(k)];
+  }
+  EXPECT_GT(differing, 128) << "the two files' codes must differ for the dots to tell them apart";
   const RunResult refused = Run("'" + file + "' -o '" + (dir / "x.png").string() + "' --reference '" + Sample("few.dgr", 20, 0) + "'");
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.err, "dgrtool: " + (dir / "few.dgr").string() + ": has 20 segments where " + file +

@@ -11,6 +11,7 @@
 
 #include "Report.h"
 #include "diagram_file/DiagramFileBytes.h"
+#include "platform/system/DisplayText.h"
 #include "platform/system/FileReplacement.h"
 #include "platform/system/FileStamp.h"
 #include "platform/system/SystemError.h"
@@ -68,13 +69,28 @@ std::optional<InputDiagram> ReadInput(const std::string& path) {
   return input;
 }
 
-std::string WriteOutput(const std::string& path, std::string_view bytes) {
+bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
   if (path == StandardStream) {
-    std::cout.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return "";
+    std::cout.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return true;
   }
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  return platform::system::ReplaceFileContent(path, std::span(data, bytes.size()));
+  const std::string problem = platform::system::ReplaceFileContent(path, bytes);
+  if (!problem.empty()) ReportFileProblem(path, problem);
+  return problem.empty();
+}
+
+bool WriteOutput(const std::string& path, std::string_view text) {
+  return WriteOutput(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool SameSegmentCount(const std::string& path, const DiagramFile& file, const std::string& otherPath,
+                      const DiagramFile& other) {
+  if (other.SegmentCount == file.SegmentCount) return true;
+  ReportFileProblem(otherPath, fmt::format("has {} segments where {} has {}; only files of the same segment count "
+                                           "are compared",
+                                           other.SegmentCount, platform::system::EscapedForDisplay(path),
+                                           file.SegmentCount));
+  return false;
 }
 
 bool IsInputFile(const std::string& output, const std::string& input, const std::optional<FileIdentity>& inputIdentity) {

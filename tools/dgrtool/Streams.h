@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,16 @@ struct InputDiagram {
 std::optional<InputDiagram> ReadInput(const std::string& path);
 
 // Writes bytes to standard output for "-", else replaces the file at path all at once
-// (platform::system::ReplaceFileContent). Gives "" or the reason of a failed file write; a
-// failed write to standard output is found when the program flushes it at the end.
-std::string WriteOutput(const std::string& path, std::string_view bytes);
+// (platform::system::ReplaceFileContent). Gives whether it did, reporting a failed file write
+// (ReportFileProblem); a failed write to standard output is found when the program flushes it
+// at the end.
+bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes);
+bool WriteOutput(const std::string& path, std::string_view text);
+
+// Whether the file read from otherPath has as many segments as the one read from path; if not,
+// reports it against otherPath.
+bool SameSegmentCount(const std::string& path, const DiagramFile& file, const std::string& otherPath,
+                      const DiagramFile& other);
 
 // ReadInput for a command that writes output: also refuses, reporting it, an output that is the
 // input file.

@@ -60,9 +60,7 @@ void AddDiffCommand(CLI::App& app, int& exitStatus) {
     }
     const DiagramFile& a = inputA->File;
     const DiagramFile& b = inputB->File;
-    if (a.SegmentCount != b.SegmentCount) {
-      ReportFileProblem(options->b, fmt::format("has {} segments where {} has {}; only files of the same segment count are compared",
-                                                b.SegmentCount, platform::system::EscapedForDisplay(options->a), a.SegmentCount));
+    if (!SameSegmentCount(options->a, a, options->b, b)) {
       exitStatus = 1;
       return;
     }

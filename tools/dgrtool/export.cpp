@@ -53,11 +53,7 @@ void AddExportCommand(CLI::App& app, int& exitStatus) {
       exitStatus = 1;
       return;
     }
-    const std::string problem = WriteOutput(options->output, SegmentTable(input->File, options->format));
-    if (!problem.empty()) {
-      ReportFileProblem(options->output, problem);
-      exitStatus = 1;
-    }
+    if (!WriteOutput(options->output, SegmentTable(input->File, options->format))) exitStatus = 1;
   });
 }
 

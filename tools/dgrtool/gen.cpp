@@ -53,13 +53,7 @@ void AddGenCommand(CLI::App& app, int& exitStatus) {
       options->diagram.SiteType = static_cast<std::uint8_t>(options->siteType);
       DiagramFile diagram = MakeSyntheticDiagram(options->diagram);
       for (const std::string& assignment : options->sets) SetHeaderField(diagram, assignment);
-      std::vector<std::uint8_t> bytes = EncodeDiagramFile(diagram);
-      const std::string problem =
-          WriteOutput(options->output, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-      if (!problem.empty()) {
-        ReportFileProblem(options->output, problem);
-        exitStatus = 1;
-      }
+      if (!WriteOutput(options->output, EncodeDiagramFile(diagram))) exitStatus = 1;
     } catch (const std::invalid_argument& problem) {
       ReportUsageProblem("gen", problem.what());
       exitStatus = UsageErrorStatus;

@@ -23,7 +23,6 @@ namespace dgr {
 
 using platform::graphics::DrawTransparent;
 using platform::graphics::EncodePng;
-using platform::graphics::WritePngFile;
 
 namespace {
 
@@ -45,14 +44,13 @@ struct RenderOptions {
 // new window starts with: so one draw at the final zoom gives the same pictures. With --view,
 // only the columns the visible plot shows with the layers panned by --left, held within their
 // range as the window holds them.
-TBitmap RenderLayers(const DiagramFile& file, const RenderOptions& options,
-                     std::shared_ptr<const SegmentArrays> reference) {
+TBitmap RenderLayers(DiagramFile file, const RenderOptions& options, std::shared_ptr<const SegmentArrays> reference) {
   const SiteModeDecision site = DecideSiteMode(file.SiteType, file.SegmentCount, options.mode == "nb");
   const PlotState state =
       FirstLoadState(file.SegmentCount, site.DepotMode, site.GroupSize,
                      options.zoom == "all" ? OverviewZoom : std::stoi(options.zoom), options.screenWidth);
-  const PlotLayers layers =
-      RenderPlot(std::make_shared<const SegmentArrays>(file), state, PlotGeometry{}, std::move(reference));
+  const PlotLayers layers = RenderPlot(std::make_shared<const SegmentArrays>(std::move(static_cast<SegmentArrays&>(file))),
+                                       state, PlotGeometry{}, std::move(reference));
   ColumnRange columns{0, layers.Width};
   if (options.view) {
     const PanRange range{0, layers.Width, state.PlotWidth > 0 ? state.PlotWidth : layers.Width};
@@ -104,7 +102,7 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
                       "Another diagram file of the same segment count whose sensor code is drawn over the "
                       "plot, dotted, as the viewer's comparison draws it");
   command->callback([options, &exitStatus] {
-    const std::optional<InputDiagram> input = ReadInputWritingTo(options->input, options->output);
+    std::optional<InputDiagram> input = ReadInputWritingTo(options->input, options->output);
     if (!input) {
       exitStatus = 1;
       return;
@@ -116,29 +114,14 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
         exitStatus = 1;
         return;
       }
-      if (other->File.SegmentCount != input->File.SegmentCount) {
-        ReportFileProblem(options->reference, fmt::format("has {} segments where {} has {}; only files of the same "
-                                                          "segment count are compared",
-                                                          other->File.SegmentCount,
-                                                          platform::system::EscapedForDisplay(options->input),
-                                                          input->File.SegmentCount));
+      if (!SameSegmentCount(options->input, input->File, options->reference, other->File)) {
         exitStatus = 1;
         return;
       }
       reference = std::make_shared<const SegmentArrays>(std::move(other->File));
     }
-    const TBitmap picture = RenderLayers(input->File, *options, std::move(reference));
-    std::string problem;
-    if (options->output == StandardStream) {
-      const std::vector<std::uint8_t> png = EncodePng(picture);
-      problem = WriteOutput(options->output, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    } else {
-      problem = WritePngFile(options->output, picture);
-    }
-    if (!problem.empty()) {
-      ReportFileProblem(options->output, problem);
-      exitStatus = 1;
-    }
+    const TBitmap picture = RenderLayers(std::move(input->File), *options, std::move(reference));
+    if (!WriteOutput(options->output, EncodePng(picture))) exitStatus = 1;
   });
 }
 

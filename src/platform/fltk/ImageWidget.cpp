@@ -14,24 +14,24 @@ void ImageWidget::SetSource(std::shared_ptr<const TPictureSource> source, bool t
   transparent_ = transparent;
   key_ = source_ ? source_->BottomLeftColor() : platform::graphics::clWhite;
   tiles_.clear();
-  keptColumns_ = 0;
   if (parent()) parent()->redraw();
 }
 
 ImageWidget::Tile& ImageWidget::RenderRun(int first, int count) {
   TBitmap picture = source_->Columns(first, count);
   for (const auto& [widget, version] : above_) widget->source_->DrawColumnsOver(picture, first);
-  keptColumns_ += picture.Width();
   tiles_.push_back({first, std::move(picture), 0});
   return tiles_.back();
 }
 
 void ImageWidget::DropTilesBeyondBudget(std::uint64_t paint) {
-  while (keptColumns_ > KeptColumns) {
+  int kept = 0;
+  for (const Tile& tile : tiles_) kept += tile.picture.Width();
+  while (kept > KeptColumns) {
     const auto oldest = std::min_element(tiles_.begin(), tiles_.end(),
                                          [](const Tile& a, const Tile& b) { return a.lastUse < b.lastUse; });
     if (oldest == tiles_.end() || oldest->lastUse >= paint) break;
-    keptColumns_ -= oldest->picture.Width();
+    kept -= oldest->picture.Width();
     tiles_.erase(oldest);
   }
 }
@@ -43,7 +43,6 @@ void ImageWidget::KeepTilesFor(const std::vector<const ImageWidget*>& above) {
                                });
   if (same) return;
   tiles_.clear();
-  keptColumns_ = 0;
   above_.clear();
   for (const ImageWidget* widget : above) above_.emplace_back(widget, widget->version_);
 }
@@ -71,7 +70,7 @@ void ImageWidget::AddPieces(int first, int count, const std::vector<const ImageW
     if (!found) {
       // The needed columns of the gap, widened within it to at least MinRunWidth, so that small
       // pans in either direction render a run now and then rather than a column every time.
-      const int end = std::min(gapEnd, std::max(std::min(to, gapEnd), column + MinRunWidth));
+      const int end = std::min(gapEnd, std::max(to, column + MinRunWidth));
       const int start = std::max(gapStart, std::min(column, end - MinRunWidth));
       found = &RenderRun(start, end - start);
     }

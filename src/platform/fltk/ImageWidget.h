@@ -66,7 +66,6 @@ private:
   bool transparent_ = false;
   TColor key_ = platform::graphics::clWhite;
   std::list<Tile> tiles_;  // a list, so that a piece's picture stays put while others come and go
-  int keptColumns_ = 0;
   std::uint64_t paints_ = 0;
 };
 
