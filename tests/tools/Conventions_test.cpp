@@ -32,6 +32,7 @@ TEST(DgrtoolUsage, ErrorsExitWithTwoAndOneLine) {
            {{"render", file}, "dgrtool: render: --output is required"},
            {{"render", file, "-o", "x.png", "--zoom", "3"}, "dgrtool: render: --zoom: ..."},
            {{"render", file, "-o", "x.png", "--left", "3"}, "dgrtool: render: --left requires --view"},
+           {{"render", "-", "-o", "x.png", "--reference", "-"}, "dgrtool: render: standard input (-) can be read once only"},
            {{"export", file, "--format", "text"}, "dgrtool: export: --format: text not in {csv,json}"},
            {{"summary", file, "--format", "xml"}, "dgrtool: summary: --format: ..."},
            {{"diff", file}, "dgrtool: diff: b is required"},

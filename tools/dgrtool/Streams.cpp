@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <iostream>
 #include <span>
@@ -81,6 +82,12 @@ bool WriteOutput(const std::string& path, std::span<const std::uint8_t> bytes) {
 
 bool WriteOutput(const std::string& path, std::string_view text) {
   return WriteOutput(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool StandardInputOnce(const std::string& command, const std::vector<std::string>& paths) {
+  if (std::count(paths.begin(), paths.end(), StandardStream) <= 1) return true;
+  ReportUsageProblem(command, "standard input (-) can be read once only");
+  return false;
 }
 
 bool SameSegmentCount(const std::string& path, const DiagramFile& file, const std::string& otherPath,

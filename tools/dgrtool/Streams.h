@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagram_file/DiagramFile.h"
 #include "diagram_file/DiagramFileEncoder.h"
@@ -41,6 +42,10 @@ bool WriteOutput(const std::string& path, std::string_view text);
 // reports it against otherPath.
 bool SameSegmentCount(const std::string& path, const DiagramFile& file, const std::string& otherPath,
                       const DiagramFile& other);
+
+// Whether at most one of paths is standard input, which can be read once; if not, reports it as
+// a usage problem of command (the caller exits with UsageErrorStatus).
+bool StandardInputOnce(const std::string& command, const std::vector<std::string>& paths);
 
 // ReadInput for a command that writes output: also refuses, reporting it, an output that is the
 // input file.

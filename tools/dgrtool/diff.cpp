@@ -47,8 +47,7 @@ void AddDiffCommand(CLI::App& app, int& exitStatus) {
       ->capture_default_str();
   AddFormatOption(*command, options->format, {TableFormat::Text, TableFormat::Csv, TableFormat::Json});
   command->callback([options, &exitStatus] {
-    if (options->a == StandardStream && options->b == StandardStream) {
-      ReportUsageProblem("diff", "standard input (-) can be read once only");
+    if (!StandardInputOnce("diff", {options->a, options->b})) {
       exitStatus = UsageErrorStatus;
       return;
     }

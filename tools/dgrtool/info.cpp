@@ -130,8 +130,7 @@ void AddInfoCommand(CLI::App& app, int& exitStatus) {
                     "One JSON object per file, one per line; recordTime gives the record time in ISO 8601");
   command->add_option("files", options->files, "Diagram files, - for standard input (once)")->required();
   command->callback([options, &exitStatus] {
-    if (std::count(options->files.begin(), options->files.end(), StandardStream) > 1) {
-      ReportUsageProblem("info", "standard input (-) can be read once only");
+    if (!StandardInputOnce("info", options->files)) {
       exitStatus = UsageErrorStatus;
       return;
     }

@@ -102,6 +102,10 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
                       "Another diagram file of the same segment count whose sensor code is drawn over the "
                       "plot, dotted, as the viewer's comparison draws it");
   command->callback([options, &exitStatus] {
+    if (!options->reference.empty() && !StandardInputOnce("render", {options->input, options->reference})) {
+      exitStatus = UsageErrorStatus;
+      return;
+    }
     std::optional<InputDiagram> input = ReadInputWritingTo(options->input, options->output);
     if (!input) {
       exitStatus = 1;
