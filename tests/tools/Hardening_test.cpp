@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -46,6 +47,33 @@ TEST(DgrtoolNames, NamesThatAreNotUtf8OrHoldControlCharactersAreEscaped) {
   EXPECT_EQ(text.out.find('\x1B'), std::string::npos);
   EXPECT_NE(text.out.find(shownFolder + "\\xC0\\xE1\\xE2.dgr\n"), std::string::npos);
   EXPECT_NE(text.out.find("caption           ДИАГРАММА ДАТЧИКА : a\\x1B[31m\\x7F.dgr\n"), std::string::npos);
+}
+
+// A name holding a backslash followed by "x0A" and one holding a line feed print differently,
+// in text, in JSON and in error messages.
+TEST(DgrtoolNames, ABackslashIsEscapedSoNamesNeverReadAlike) {
+  ScratchFolder folder;
+  const std::string literal = folder.Write("a\\x0A.dgr", Sample());
+  const std::string lineFeed = folder.Write("a\n.dgr", Sample());
+  const std::string shownFolder = platform::system::EscapedForDisplay(folder.Path(""));
+
+  const ToolRun text = RunDgrtool(folder, {"info", literal, lineFeed});
+  EXPECT_EQ(text.status, 0) << text.err;
+  std::vector<std::string> lines;
+  std::istringstream in(text.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), shownFolder + "a\\\\x0A.dgr"), 1) << text.out;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), shownFolder + "a\\x0A.dgr"), 1) << text.out;
+
+  const ToolRun json = RunDgrtool(folder, {"summary", "--format", "json", literal, lineFeed});
+  EXPECT_EQ(json.status, 0) << json.err;
+  const Json rows = Json::parse(json.out);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]["file"], shownFolder + "a\\\\x0A.dgr");
+  EXPECT_EQ(rows[1]["file"], shownFolder + "a\\x0A.dgr");
+
+  const ToolRun missing = RunDgrtool(folder, {"info", folder.Path("b\\x0A.dgr")});
+  EXPECT_EQ(missing.err, "dgrtool: " + shownFolder + "b\\\\x0A.dgr: No such file or directory\n");
 }
 
 TEST(DgrtoolFiles, WhatIsNoRegularFileIsNamedSoAndNothingWaits) {

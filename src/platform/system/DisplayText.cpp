@@ -16,6 +16,8 @@ std::string EscapedForDisplay(std::string_view text) {
       shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(text[start]));
     } else if (c < 0x20 || c == 0x7F) {
       shown += fmt::format("\\x{:02X}", static_cast<unsigned>(c));
+    } else if (c == '\\') {
+      shown += "\\\\";
     } else if (c >= 0x80 && c < 0xA0) {
       shown += fmt::format("\\u{:04X}", static_cast<unsigned>(c));
     } else {
