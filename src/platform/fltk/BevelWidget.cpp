@@ -1,14 +1,16 @@
 #include "platform/fltk/BevelWidget.h"
 
-#include <FL/fl_draw.H>
-
-#include "platform/fltk/Bevels.h"
-#include "platform/fltk/FltkColor.h"
+#include "platform/fltk/ClassicBoxes.h"
 
 namespace platform::fltk {
 
-using platform::graphics::clBtnHighlight;
-using platform::graphics::clBtnShadow;
+using enum platform::forms::TBevelShape;
+using enum platform::forms::TBevelStyle;
+
+BevelWidget::BevelWidget(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) {
+  box(FL_NO_BOX);
+  clear_visible_focus();
+}
 
 void BevelWidget::SetShape(TBevelShape shape, TBevelStyle style) {
   shape_ = shape;
@@ -17,35 +19,26 @@ void BevelWidget::SetShape(TBevelShape shape, TBevelStyle style) {
 }
 
 void BevelWidget::draw() {
-  const TColor first = style_ == bsLowered ? clBtnShadow : clBtnHighlight;
-  const TColor second = style_ == bsLowered ? clBtnHighlight : clBtnShadow;
-  int fx = x(), fy = y(), fw = w(), fh = h();
+  const bool lowered = style_ == bsLowered;
+  const auto line = [lowered](bool vertical) {
+    if (vertical) return lowered ? ClassicBox::LoweredVerticalLine : ClassicBox::RaisedVerticalLine;
+    return lowered ? ClassicBox::LoweredHorizontalLine : ClassicBox::RaisedHorizontalLine;
+  };
   switch (shape_) {
   case bsBox:
-    DrawFrame3D(fx, fy, fw, fh, first, second, 1);
+    draw_box(BoxType(lowered ? ClassicBox::LoweredFrame : ClassicBox::RaisedFrame), color());
     break;
   case bsFrame:
-    DrawFrame3D(fx, fy, fw, fh, first, second, 1);
-    DrawFrame3D(fx, fy, fw, fh, second, first, 1);
+    draw_box(BoxType(lowered ? ClassicBox::EtchedFrame : ClassicBox::BumpFrame), color());
     break;
   case bsLeftLine:
-  case bsRightLine: {
-    const int lineX = shape_ == bsLeftLine ? x() : x() + w() - 2;
-    fl_color(ToFlColor(first));
-    fl_yxline(lineX, y(), y() + h() - 1);
-    fl_color(ToFlColor(second));
-    fl_yxline(lineX + 1, y(), y() + h() - 1);
+  case bsRightLine:
+    draw_box(BoxType(line(true)), shape_ == bsLeftLine ? x() : x() + w() - 2, y(), 2, h(), color());
     break;
-  }
   case bsTopLine:
-  case bsBottomLine: {
-    const int lineY = shape_ == bsTopLine ? y() : y() + h() - 2;
-    fl_color(ToFlColor(first));
-    fl_xyline(x(), lineY, x() + w() - 1);
-    fl_color(ToFlColor(second));
-    fl_xyline(x(), lineY + 1, x() + w() - 1);
+  case bsBottomLine:
+    draw_box(BoxType(line(false)), x(), shape_ == bsTopLine ? y() : y() + h() - 2, w(), 2, color());
     break;
-  }
   }
 }
 

@@ -8,13 +8,12 @@ namespace platform::fltk {
 
 using platform::forms::TBevelShape;
 using platform::forms::TBevelStyle;
-using enum platform::forms::TBevelShape;
-using enum platform::forms::TBevelStyle;
 
-// A bevel: an etched line along one edge, a sunken or raised box, or an etched frame.
+// A bevel: an etched line along one edge, a sunken or raised box, or an etched frame, each a
+// classic box type drawn over the parent's surface.
 class BevelWidget : public Fl_Widget {
 public:
-  BevelWidget(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box(FL_NO_BOX); }
+  BevelWidget(int x, int y, int w, int h);
 
   void SetShape(TBevelShape shape, TBevelStyle style);
 
@@ -22,8 +21,8 @@ protected:
   void draw() override;
 
 private:
-  TBevelShape shape_ = bsBox;
-  TBevelStyle style_ = bsLowered;
+  TBevelShape shape_ = platform::forms::bsBox;
+  TBevelStyle style_ = platform::forms::bsLowered;
 };
 
 }  // namespace platform::fltk

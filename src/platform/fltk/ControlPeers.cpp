@@ -7,11 +7,11 @@
 
 #include "platform/fltk/BevelWidget.h"
 #include "platform/fltk/CheckWidget.h"
+#include "platform/fltk/ClassicButton.h"
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/Fonts.h"
 #include "platform/fltk/ImageWidget.h"
 #include "platform/fltk/PanelWidget.h"
-#include "platform/fltk/PushButtonWidget.h"
 #include "platform/fltk/SpeedButtonWidget.h"
 #include "platform/fltk/StaticTextWidget.h"
 #include "platform/fltk/TextDrawing.h"
@@ -130,14 +130,15 @@ protected:
 };
 
 // A label sizes itself to its caption, as the old platform's labels did, so a caption that this
-// font sets wider than the designed one is not cut.
+// font sets wider than the designed one is neither cut nor drawn smaller (the text keeps a
+// pixel clear on either side of its field).
 class LabelPeer : public TypedPeer<TLabel, StaticTextWidget> {
 public:
   explicit LabelPeer(TLabel& label) : TypedPeer(label, NewWidget<StaticTextWidget>(label)) {}
 
   void ApplyBounds() override {
     TypedPeer::ApplyBounds();
-    const int textWidth = TextWidth(model_.Caption(), view_.labelfont(), view_.labelsize()) + 1;
+    const int textWidth = TextWidth(model_.Caption(), view_.labelfont(), view_.labelsize()) + 2;
     if (textWidth > view_.w()) view_.size(textWidth, view_.h());
   }
 
@@ -195,9 +196,9 @@ protected:
   }
 };
 
-class ButtonPeer : public TypedPeer<TButton, PushButtonWidget> {
+class ButtonPeer : public TypedPeer<TButton, ClassicButton> {
 public:
-  explicit ButtonPeer(TButton& button) : TypedPeer(button, NewWidget<PushButtonWidget>(button)) {
+  explicit ButtonPeer(TButton& button) : TypedPeer(button, NewWidget<ClassicButton>(button)) {
     view_.OnClick = [&button] { Application->Dispatch([&button] { button.UserClick(); }); };
   }
 
@@ -256,6 +257,8 @@ protected:
 class ScrollBarPeer : public TypedPeer<TScrollBar, Fl_Scrollbar> {
 public:
   explicit ScrollBarPeer(TScrollBar& bar) : TypedPeer(bar, NewWidget<Fl_Scrollbar>(bar)) {
+    // The keys pan through the form (Home, End); a focused bar would take the arrow keys.
+    view_.clear_visible_focus();
     view_.callback([](Fl_Widget* widget, void* data) {
       auto& model = *static_cast<TScrollBar*>(data);
       const int position = int(static_cast<Fl_Scrollbar*>(widget)->value());

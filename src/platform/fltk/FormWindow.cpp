@@ -5,6 +5,7 @@
 #include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/ImageWidget.h"
+#include "platform/fltk/TabOrder.h"
 #include "platform/fltk/WindowName.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
@@ -25,6 +26,8 @@ using platform::forms::VK_OEM_PLUS;
 using platform::forms::VK_PRIOR;
 using platform::forms::VK_HOME;
 using platform::forms::VK_END;
+using platform::forms::VK_ESCAPE;
+using platform::forms::VK_F2;
 using platform::forms::VK_F5;
 using platform::forms::VK_RIGHT;
 using platform::forms::VK_SUBTRACT;
@@ -66,6 +69,10 @@ int ToVirtualKey(int key) {
     return VK_OEM_PLUS;
   case '-':
     return VK_OEM_MINUS;
+  case FL_Escape:
+    return VK_ESCAPE;
+  case FL_F + 2:
+    return VK_F2;
   case FL_F + 5:
     return VK_F5;
   default:
@@ -129,6 +136,15 @@ int FormWindow::handle(int event) {
   default:
     break;
   }
+  // FLTK's group navigation would move the focus on arrow keys too: the window leaves it out.
+  if (event == FL_KEYBOARD) return HandleKey();
+  // The first time, the keyboard goes to the first control in Tab order; later FLTK gives it
+  // back to the control that had it.
+  if (event == FL_FOCUS && !hadFocus_) {
+    hadFocus_ = true;
+    if (MoveFocus(*this, false)) return 1;
+  }
+  if (event == FL_UNFOCUS) hadFocus_ = true;
   int handled = Fl_Double_Window::handle(event);
   const int x = Fl::event_x();
   const int y = Fl::event_y();
@@ -169,11 +185,9 @@ int FormWindow::handle(int event) {
     pointerInside_ = false;
     form_.UserMouseLeave();
     break;
-  case FL_KEYBOARD:
   case FL_SHORTCUT:
-    if (!handled) {
-      if (const int key = ToVirtualKey(Fl::event_key())) handled = form_.UserKeyDown(key, ToShiftState(Fl::event_state()));
-    }
+    // With the keyboard on a control of this window, the key has been offered as FL_KEYBOARD.
+    if (!handled && !contains(Fl::focus())) handled = HandleKey();
     return handled;
   case FL_MOUSEWHEEL:
     // FLTK counts notches towards the user as positive, the form the other way round.
@@ -187,6 +201,15 @@ int FormWindow::handle(int event) {
   }
   UpdateCursor();
   return handled;
+}
+
+int FormWindow::HandleKey() {
+  if (Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META))) {
+    MoveFocus(*this, Fl::event_state(FL_SHIFT) != 0);
+    return 1;
+  }
+  const int key = ToVirtualKey(Fl::event_key());
+  return key && form_.UserKeyDown(key, ToShiftState(Fl::event_state())) ? 1 : 0;
 }
 
 void FormWindow::UpdateCursor() {

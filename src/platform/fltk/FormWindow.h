@@ -15,9 +15,14 @@ using platform::forms::TForm;
 // The FLTK window of a form; its client area is the window, whose frame the window manager
 // draws. Mouse input that no widget takes (on images, panels, texts) goes to the form's
 // user-input methods, which find the control under the pointer or the one holding the capture.
-// The pointer shows the cursor of that control. The close button asks the form to close; a move
-// or resize by the user or the window manager reaches the form as outer figures computed with
-// the form's own frame widths. Files dropped from a file manager go to the form's UserDropFiles.
+// The pointer shows the cursor of that control. Keys that the control with the keyboard does not
+// take for itself (a button takes Space and Enter, the editor what it types and moves the caret
+// with) go to the form's UserKeyDown, whatever control that is: no arrow key moves the focus.
+// Tab and Shift+Tab move the keyboard through the controls in reading order (TabOrder); a window
+// that gets the keyboard for the first time gives it to the first of them. The close button
+// asks the form to close; a move or resize by the user or the window manager reaches the form
+// as outer figures computed with the form's own frame widths. Files dropped from a file manager
+// go to the form's UserDropFiles.
 class FormWindow : public Fl_Double_Window {
 public:
   FormWindow(TForm& form, int x, int y, int w, int h);
@@ -40,11 +45,14 @@ protected:
 
 private:
   void ApplySizeRange();
+  // A key that no control took: Tab moves the keyboard, the others go to the form.
+  int HandleKey();
 
   TForm& form_;
   bool placing_ = false;
   bool userSizable_ = false;
   bool pointerInside_ = false;
+  bool hadFocus_ = false;
   // A press went to the form (no widget took it): drags and releases follow it there.
   bool mouseHeld_ = false;
   int pointerX_ = 0;

@@ -23,10 +23,13 @@ using platform::graphics::TPictureSource;
 // renders only the columns it shows, in tiles of which it keeps the few used last. An opaque
 // layer's tiles also hold the transparent layers right above it that lie exactly over it, so
 // that a stack of layers is composed once per tile rather than on every paint. It takes no
-// mouse event, so the form passes them to the model.
+// mouse event, so the form passes them to the model, and no keyboard focus.
 class ImageWidget : public Fl_Widget {
 public:
-  ImageWidget(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box(FL_NO_BOX); }
+  ImageWidget(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) {
+    box(FL_NO_BOX);
+    clear_visible_focus();
+  }
 
   void SetSource(std::shared_ptr<const TPictureSource> source, bool transparent);
   bool HasSource() const { return source_ != nullptr; }

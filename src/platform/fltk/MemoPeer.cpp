@@ -2,7 +2,7 @@
 
 #include <FL/Fl.H>
 
-#include "platform/fltk/Bevels.h"
+#include "platform/fltk/ClassicBoxes.h"
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/MemoWidget.h"
 #include "platform/forms/Application.h"
@@ -43,7 +43,7 @@ namespace {
 class MemoPeer : public WidgetPeer {
 public:
   explicit MemoPeer(TMemo& memo) : WidgetPeer(memo, NewEditor(memo)), memo_(memo), view_(static_cast<MemoWidget&>(*widget_)) {
-    view_.box(ClassicFieldBox());
+    view_.box(BoxType(ClassicBox::Field));
     view_.Filter = [&memo](const std::string& typed) { return ToEditorText(memo.Accepted(typed)); };
     view_.OnUserEdit = [this](const std::string& text) {
       Application->Dispatch([this, text] { memo_.UserEdit(ToModelText(text)); });

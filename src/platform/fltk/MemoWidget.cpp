@@ -60,6 +60,9 @@ int MemoWidget::InsertFiltered(int event) {
 }
 
 int MemoWidget::handle(int event) {
+  // Tab and Shift+Tab move the keyboard on, as in any other control of the window.
+  if (event == FL_KEYBOARD && Fl::event_key() == FL_Tab && !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)))
+    return 0;
   const bool insertsText = (event == FL_PASTE) || (event == FL_KEYBOARD && Fl::event_length() > 0 &&
                                                    static_cast<unsigned char>(Fl::event_text()[0]) >= 0x20 &&
                                                    !(Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)));

@@ -10,7 +10,8 @@ namespace platform::fltk {
 
 // A multi-line editor over its own text buffer. Only the user's edits reach OnUserEdit (with
 // the whole new text): setting the text from the program, and selection changes, do not.
-// Typed or pasted text passes through Filter first, which returns what may be inserted.
+// Typed or pasted text passes through Filter first, which returns what may be inserted. Tab
+// is no text: it leaves the key to the window, which moves the keyboard on.
 class MemoWidget : public Fl_Text_Editor {
 public:
   MemoWidget(int x, int y, int w, int h);

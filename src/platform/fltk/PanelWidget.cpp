@@ -1,22 +1,27 @@
 #include "platform/fltk/PanelWidget.h"
 
-#include <FL/fl_draw.H>
-
-#include "platform/fltk/Bevels.h"
+#include "platform/fltk/ClassicBoxes.h"
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/ImageWidget.h"
 #include "platform/fltk/TextDrawing.h"
 
 namespace platform::fltk {
 
-using platform::graphics::clBtnHighlight;
-using platform::graphics::clBtnShadow;
+namespace {
+
+void DrawBevel(BevelStyle style, int width, int& x, int& y, int& w, int& h) {
+  if (style == BevelStyle::Off) return;
+  DrawFrames(style == BevelStyle::Raised ? ClassicBox::RaisedFrame : ClassicBox::LoweredFrame, width, x, y, w, h, 0);
+}
+
+}
 
 PanelWidget::PanelWidget(int x, int y, int w, int h) : Fl_Group(x, y, w, h) {
   end();
   resizable(nullptr);
   clip_children(1);
-  box(FL_FLAT_BOX);
+  box(BoxType(ClassicBox::Flat));
+  color(ToFlColor(face_));
 }
 
 void PanelWidget::SetBevels(BevelStyle outer, BevelStyle inner, int bevelWidth, int borderWidth) {
@@ -39,27 +44,21 @@ void PanelWidget::SetCaption(const std::string& caption, Fl_Align align) {
   redraw();
 }
 
-int PanelWidget::ClientInset() const {
-  return (outer_ != BevelStyle::Off ? bevelWidth_ : 0) + borderWidth_ + (inner_ != BevelStyle::Off ? bevelWidth_ : 0);
-}
-
-void DrawBevel(BevelStyle style, int width, int& x, int& y, int& w, int& h) {
-  if (style == BevelStyle::Raised) DrawFrame3D(x, y, w, h, clBtnHighlight, clBtnShadow, width);
-  if (style == BevelStyle::Lowered) DrawFrame3D(x, y, w, h, clBtnShadow, clBtnHighlight, width);
+int PanelWidget::handle(int event) {
+  if (event == FL_KEYBOARD) return 0;
+  return Fl_Group::handle(event);
 }
 
 void PanelWidget::draw() {
   if (damage() & ~FL_DAMAGE_CHILD) {
     int fx = x(), fy = y(), fw = w(), fh = h();
     DrawBevel(outer_, bevelWidth_, fx, fy, fw, fh);
-    DrawFrame3D(fx, fy, fw, fh, face_, face_, borderWidth_);
+    DrawFrames(ClassicBox::FillFrame, borderWidth_, fx, fy, fw, fh, color());
     DrawBevel(inner_, bevelWidth_, fx, fy, fw, fh);
-    if (HasImageChildren(*this)) {
+    if (HasImageChildren(*this))
       PaintImageLayers(*this, fx, fy, fw, fh, face_);
-    } else {
-      fl_color(ToFlColor(face_));
-      fl_rectf(fx, fy, fw, fh);
-    }
+    else
+      draw_box(BoxType(ClassicBox::Flat), fx, fy, fw, fh, color());
     DrawText(caption_, fx, fy, fw, fh, captionAlign_, labelfont(), labelsize(), labelcolor(), active_r());
   }
   draw_children();

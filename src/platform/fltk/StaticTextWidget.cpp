@@ -1,16 +1,20 @@
 #include "platform/fltk/StaticTextWidget.h"
 
-#include <FL/fl_draw.H>
+#include <FL/Fl.H>
 
-#include "platform/fltk/Bevels.h"
+#include "platform/fltk/ClassicBoxes.h"
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/TextDrawing.h"
 
 namespace platform::fltk {
 
-using platform::graphics::clBlack;
+using platform::graphics::clBtnFace;
 
-StaticTextWidget::StaticTextWidget(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) { box(FL_NO_BOX); }
+StaticTextWidget::StaticTextWidget(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) {
+  box(BoxType(ClassicBox::Flat));
+  color(ToFlColor(clBtnFace));
+  clear_visible_focus();
+}
 
 void StaticTextWidget::SetText(const std::string& text) {
   if (text == text_) return;
@@ -19,12 +23,14 @@ void StaticTextWidget::SetText(const std::string& text) {
 }
 
 void StaticTextWidget::SetFace(TColor face) {
-  face_ = face;
+  color(ToFlColor(face));
   redraw();
 }
 
 void StaticTextWidget::SetBorder(Border border) {
-  border_ = border;
+  box(BoxType(border == Border::Sunken   ? ClassicBox::Lowered
+              : border == Border::Single ? ClassicBox::SingleBorder
+                                         : ClassicBox::Flat));
   redraw();
 }
 
@@ -39,18 +45,12 @@ int StaticTextWidget::handle(int event) {
 }
 
 void StaticTextWidget::draw() {
-  int fx = x(), fy = y(), fw = w(), fh = h();
-  if (border_ == Border::Sunken) DrawLoweredFrame(fx, fy, fw, fh);
-  if (border_ == Border::Single) DrawFrame3D(fx, fy, fw, fh, clBlack, clBlack, 1);
-  fl_color(ToFlColor(face_));
-  fl_rectf(fx, fy, fw, fh);
-  // A text wider than the field is drawn smaller rather than cut: a number that lost a digit
-  // would read as another number. One pixel stays free on either side.
-  // The smaller text keeps the baseline of the designed one.
-  const Fl_Fontsize size = FittedSize(text_, labelfont(), labelsize(), fw - 2);
-  const int drop = Ascent(labelfont(), labelsize()) - Ascent(labelfont(), size);
-  DrawText(text_, fx, fy + drop, fw, fh - drop, horizontal_ | FL_ALIGN_TOP, labelfont(), size, labelcolor(),
-           active_r());
+  draw_box();
+  const int fx = x() + Fl::box_dx(box());
+  const int fy = y() + Fl::box_dy(box());
+  const int fw = w() - Fl::box_dw(box());
+  const int fh = h() - Fl::box_dh(box());
+  DrawFittedText(text_, fx, fy, fw, fh, horizontal_, labelfont(), labelsize(), labelcolor(), active_r());
 }
 
 }  // namespace platform::fltk

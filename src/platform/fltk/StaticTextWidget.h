@@ -9,17 +9,15 @@
 namespace platform::fltk {
 
 using platform::graphics::TColor;
-using platform::graphics::clBtnFace;
 
-// A static text or label: filled with its colour, optionally with a one-pixel black or sunken edge,
-// and its text at the top, aligned left, right or centred, in the widget's label font,
-// size and colour; a text too wide for the field is drawn at the largest smaller size that fits.
+// A static text or label: a classic box (flat, a black line or a sunken edge) filled with its
+// colour, and its text at the top, aligned left, right or centred, in the widget's label font,
+// size and colour. It takes no keyboard focus.
 class StaticTextWidget : public Fl_Widget {
 public:
   StaticTextWidget(int x, int y, int w, int h);
 
   void SetText(const std::string& text);
-  const std::string& Text() const { return text_; }
   void SetFace(TColor face);
   enum class Border { Off, Single, Sunken };
   void SetBorder(Border border);
@@ -33,8 +31,6 @@ protected:
 
 private:
   std::string text_;
-  TColor face_ = clBtnFace;
-  Border border_ = Border::Off;
   Fl_Align horizontal_ = FL_ALIGN_LEFT;
 };
 

@@ -14,14 +14,11 @@ void DrawText(const std::string& text, int x, int y, int w, int h, Fl_Align alig
 // Width in pixels of a single line of text in the font.
 int TextWidth(const std::string& text, Fl_Font font, Fl_Fontsize size);
 
-// Pixels from the top of a line of text to its baseline.
-int Ascent(Fl_Font font, Fl_Fontsize size);
-
-// The smallest size a text is shrunk to so that it fits its field.
-inline constexpr Fl_Fontsize SmallestFittedSize = 6;
-
-// The largest size up to `size` at which a single line of text is at most `width` pixels wide,
-// not below SmallestFittedSize.
-Fl_Fontsize FittedSize(const std::string& text, Fl_Font font, Fl_Fontsize size, int width);
+// A read-out's text at the top of its field, aligned by `horizontal`. A text whose widest line
+// leaves no pixel clear on either side of the field is drawn smaller rather than cut (a number
+// that lost a digit would read as another number): at the largest size at which it does, on
+// the baseline of the designed size, inside those clear pixels.
+void DrawFittedText(const std::string& text, int x, int y, int w, int h, Fl_Align horizontal, Fl_Font font,
+                    Fl_Fontsize size, Fl_Color color, bool enabled = true);
 
 }  // namespace platform::fltk
