@@ -4,10 +4,15 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 
+#include "RunTool.h"
 #include "diagram_file/ByteEdits.h"
 #include "diagram_file/CommentText.h"
 #include "platform/system/ScratchFolder.h"
@@ -89,6 +94,60 @@ TEST(CommentSave, AKillAtAnyInstantLeavesTheOldOrTheNewFile) {
   RecordProperty("new", newSeen);
   EXPECT_GT(oldSeen, 0);
   EXPECT_GT(newSeen, 0);
+}
+
+// While another program keeps putting other files at the path, a save finds the file replaced
+// between opening it and writing. Unforced, it keeps the other program's file and points to
+// --force; forced, it saves over the change and, should that be replaced too, says so, never
+// pointing to the --force it was given.
+TEST(CommentSave, AForcedSaveNeverAsksForForce) {
+  ScratchFolder folder;
+  // A header long enough that the check of the bytes before the comment area takes a while.
+  std::vector<std::uint8_t> bytes = EncodeDiagramFile(SampleDiagram(100, 64, "старый", 3));
+  const std::size_t extra = std::size_t(1) << 20;
+  bytes.insert(bytes.begin() + 64, extra, 0x44);
+  PutLittle32(bytes, 0, static_cast<std::uint32_t>(64 + extra));
+  const std::string path = folder.Write("a.dgr", bytes);
+  // Files of their own, each put at the path in turn through a hard link and a rename.
+  std::vector<std::string> others;
+  for (int i = 0; i < 16; ++i) others.push_back(folder.Write("other" + std::to_string(i), bytes));
+  const std::string incoming = folder.Path("incoming");
+  std::atomic<bool> stop = false;
+  std::thread otherProgram([&] {
+    for (std::size_t i = 0; !stop; ++i) {
+      if (::link(others[i % others.size()].c_str(), incoming.c_str()) == 0) std::rename(incoming.c_str(), path.c_str());
+      std::this_thread::sleep_for(std::chrono::microseconds(10));
+    }
+  });
+
+  struct Case {
+    bool force;
+    int runs;
+  };
+  int replacedSeen = 0;
+  int pointedToForce = 0;
+  for (const Case c : std::vector<Case>{{false, 2}, {true, 8}}) {
+    for (int run = 0; run < c.runs; ++run) {
+      std::vector<std::string> arguments = {"comment", path, "--set", "новый"};
+      if (c.force) arguments.push_back("--force");
+      const ToolRun tool = RunDgrtool(folder, arguments);
+      if (!c.force) {
+        EXPECT_EQ(tool.status, 1);
+        pointedToForce += tool.err.find("(--force writes anyway)") != std::string::npos;
+        continue;
+      }
+      EXPECT_EQ(tool.err.find("--force"), std::string::npos) << tool.err;
+      if (tool.status != 0) {
+        EXPECT_EQ(tool.err, "dgrtool: " + path + ": was replaced by another program while being saved; the file is unchanged\n");
+        ++replacedSeen;
+      }
+    }
+  }
+  stop = true;
+  otherProgram.join();
+  EXPECT_EQ(pointedToForce, 2);
+  RecordProperty("replaced", replacedSeen);
+  EXPECT_GT(replacedSeen, 0) << "no forced save met a replacement, so none could ask for --force";
 }
 
 }  // namespace

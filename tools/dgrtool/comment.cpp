@@ -29,7 +29,8 @@ int PrintComment(const std::string& path) {
 
 // Saves text as the viewer's comment window saves it. The file is read first, so that a change
 // by another program between this read and the save is noticed as the viewer notices one; here
-// the change is kept unless forced.
+// the change is kept unless forced. Forced, a file replaced while it is being saved is saved
+// again, as the viewer's "Yes" would.
 int SetComment(const std::string& path, const std::string& text, bool force) {
   if (!IsValidUtf8(text)) {
     ReportFileProblem(path, "the text is not valid UTF-8; nothing written");
@@ -42,7 +43,8 @@ int SetComment(const std::string& path, const std::string& text, bool force) {
   }
   reader.Close();
   const SaveTarget target{path, force ? std::nullopt : reader.Identity()};
-  const CommentSaveResult saved = SaveComment(target, text, [] { return ChangedFileChoice::KeepTheirs; });
+  const CommentSaveResult saved =
+      SaveComment(target, text, [force] { return force ? ChangedFileChoice::Overwrite : ChangedFileChoice::KeepTheirs; });
   switch (saved.Status) {
     case CommentSaveStatus::Saved: return 0;
     case CommentSaveStatus::KeptTheirs:
