@@ -37,6 +37,8 @@ std::string WriteProblemText(const CommentSaveResult& result) {
     case Changed: return "файл заменён другой программой во время записи";
     case WriteFailed:
       if (result.Replaced) return "коментарий записан, но запись не подтверждена диском";
+      // The file may well be writable: the save needs a new file beside it.
+      if (result.FolderRefused) return "в папке нельзя создать файл: " + SystemReason(result.Error, "ошибка записи");
       return SystemReason(result.Error, "ошибка записи");
   }
   return SystemReason(result.Error, "ошибка записи");

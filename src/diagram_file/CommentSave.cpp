@@ -5,10 +5,12 @@
 #include <fmt/format.h>
 
 #include "diagram_file/CommentText.h"
+#include "platform/system/FileReplacement.h"
 #include "platform/system/Files.h"
 
 namespace dgr {
 
+using platform::system::FolderRefusedNewFile;
 using platform::system::FileExists;
 
 std::string CommentSaveReason(const CommentSaveResult& result) {
@@ -51,6 +53,7 @@ CommentSaveResult SaveComment(const SaveTarget& target, std::string_view text, c
     result.Write = written.Status;
     result.Problem = std::move(written.Problem);
     result.Error = written.Error;
+    result.FolderRefused = FolderRefusedNewFile(result.Problem);
   }
   return result;
 }

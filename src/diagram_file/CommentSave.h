@@ -37,6 +37,9 @@ struct CommentSaveResult {
   CommentWriteStatus Write = CommentWriteStatus::Written;  // when NotWritten: why
   std::string Problem;                                     // when NotWritten: why, with the system's reason
   int Error = 0;                                           // when NotWritten: the system's error number, or 0
+  // When NotWritten: the file's folder refused the new file a save writes beside it, so the
+  // folder, not the file, is to blame.
+  bool FolderRefused = false;
   // The file holds the text now: it was saved, or only the final flush of its folder failed.
   bool Replaced = false;
   // When Replaced: the file's identity, for the check of the next save.
@@ -55,7 +58,8 @@ using ChangedFileQuestion = std::function<ChangedFileChoice()>;
 // (EncodeCommentForSave) and replaces the target's comment area with it, all or nothing. Nothing
 // is written unless the whole text can be encoded and the file's own header places the comment
 // area inside the file. A file changed since target.Loaded is overwritten only when
-// onChanged chooses so.
+// onChanged chooses so. A file that no one may write (no write permission bit) is refused, also
+// to a process that could write it anyway.
 CommentSaveResult SaveComment(const SaveTarget& target, std::string_view text, const ChangedFileQuestion& onChanged);
 
 // What the comment window holds when the pending-comment step runs.

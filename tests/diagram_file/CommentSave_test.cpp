@@ -1,11 +1,15 @@
 #include "diagram_file/CommentSave.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "diagram_file/ByteEdits.h"
+#include "platform/system/FaultInjection.h"
 #include "platform/system/Files.h"
 #include "platform/system/ScratchFolder.h"
 
@@ -169,6 +173,45 @@ TEST_F(CommentSaveTest, AChangeByAnotherProgramIsOverwrittenOnlyWhenChosen) {
     ASSERT_TRUE(result.Identity) << c.what;
     EXPECT_TRUE(dgr::SaveComment({path, result.Identity}, "again", NotAsked).Saved()) << c.what;
     EXPECT_EQ(Area(path), Bytes("again")) << c.what;
+  }
+}
+
+// Root opens any file for writing, so the save's own check of the permission bits refuses it;
+// anyone else is refused by the system first.
+std::string ReadOnlyReason() { return ::geteuid() == 0 ? "is read-only" : "cannot be opened for writing: Permission denied"; }
+
+// A file no one may write is refused even to root, which could write it; a folder that refuses
+// the new file is told apart from the file. Root may add to a read-only folder, so that refusal
+// is injected.
+TEST_F(CommentSaveTest, AReadOnlyFileAndARefusingFolderAreToldApart) {
+  struct Case {
+    const char* what;
+    mode_t mode;
+    bool folderRefuses;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"read-only file", 0444, false, ReadOnlyReason()},
+      {"no permission bit at all", 0000, false, ReadOnlyReason()},
+      {"folder refuses", 0644, true, "no new file can be created beside it in its folder: Permission denied"},
+  };
+  for (const Case& c : cases) {
+    const std::string path = File("old");
+    const std::vector<std::uint8_t> before = ReadAllBytes(path);
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0) << c.what;
+    std::optional<FaultInjection> fault;
+    if (c.folderRefuses) fault.emplace(platform::system::FileStep::Create, EACCES);
+    const dgr::CommentSaveResult result = dgr::SaveComment({path}, "new", NotAsked);
+    fault.reset();
+    EXPECT_EQ(result.Status, CommentSaveStatus::NotWritten) << c.what;
+    EXPECT_EQ(result.Error, EACCES) << c.what;
+    EXPECT_EQ(result.FolderRefused, c.folderRefuses) << c.what;
+    EXPECT_FALSE(result.Replaced) << c.what;
+    EXPECT_EQ(dgr::CommentSaveReason(result), c.reason) << c.what;
+    ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    EXPECT_EQ(ReadAllBytes(path), before) << c.what;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("")), std::filesystem::directory_iterator()), 1)
+        << c.what;
   }
 }
 

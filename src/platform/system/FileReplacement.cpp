@@ -18,6 +18,8 @@ namespace {
 
 constexpr std::size_t CopyPiece = 1 << 16;
 
+constexpr std::string_view NoNewFile = "no new file can be created beside it in its folder";
+
 // The file a save replaces: the target of a symbolic link, else path itself.
 std::string ReplacedPath(const std::string& path) {
   struct stat info {};
@@ -74,6 +76,12 @@ FileReplacement::FileReplacement(const std::string& path) {
     problem_ = S_ISDIR(old.st_mode) ? "is a folder" : "not a regular file";
     return;
   }
+  // The bits, not access(): a process that may write anything would pass access().
+  if (exists && (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    problem_ = "is read-only";
+    error_ = EACCES;
+    return;
+  }
   folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folder_ < 0) {
     Fail("its folder cannot be opened", errno);
@@ -88,7 +96,7 @@ FileReplacement::FileReplacement(const std::string& path) {
   }
   if (new_ < 0) {
     newName_.clear();
-    Fail("no new file can be created beside it in its folder", errno);
+    Fail(std::string(NoNewFile), errno);
     return;
   }
   // Made private, the new file is given its final permissions before it holds any byte.
@@ -178,5 +186,7 @@ std::string ReplaceFileContent(const std::string& path, std::span<const std::uin
   replacement.Commit();
   return replacement.Problem();
 }
+
+bool FolderRefusedNewFile(std::string_view problem) { return problem.starts_with(NoNewFile); }
 
 }  // namespace platform::system

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/system/FileStamp.h"
 
@@ -18,6 +19,8 @@ namespace platform::system {
 // set them. It is a new file: other hard links keep naming the old content, and extended
 // attributes are not carried over. A symbolic link is followed and its target replaced. Where
 // no old file exists, the new one is created with the usual permissions (0666 less the umask).
+// An old file that no one may write (no write permission bit at all) is refused, whoever runs
+// the program: its permissions say it is not to be changed, though the folder would allow it.
 //
 // Every step can fail; the first failure stops the work, and Problem() then says which step
 // failed and the system's reason. Destroying an uncommitted replacement removes the new file.
@@ -61,5 +64,9 @@ private:
 // Writes bytes as the whole new content of the file at path by a FileReplacement. Gives "" on
 // success, else the reason.
 std::string ReplaceFileContent(const std::string& path, std::span<const std::uint8_t> bytes);
+
+// Whether problem, a FileReplacement's Problem() or a copy of it, says that the folder refused
+// the new file (no right to add an entry, a full directory), not the file or its content.
+bool FolderRefusedNewFile(std::string_view problem);
 
 }  // namespace platform::system

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/system/FaultInjection.h"
@@ -14,6 +15,7 @@ namespace {
 
 using platform::system::FileReplacement;
 using platform::system::FileStep;
+using platform::system::FolderRefusedNewFile;
 using platform::system::ReplaceFileContent;
 
 std::vector<std::string> FolderEntries(const ScratchFolder& folder) {
@@ -90,6 +92,48 @@ TEST(FileReplacement, RefusesWhatIsNoRegularFile) {
   EXPECT_TRUE(std::filesystem::is_fifo(folder.Path("f.dgr")));
 }
 
+// A file with no write permission bit is refused whoever runs the test, root included; one bit
+// for anyone is enough to replace it.
+TEST(FileReplacement, AFileNoOneMayWriteIsRefused) {
+  struct Case {
+    mode_t mode;
+    bool refused;
+  };
+  for (const Case c : std::vector<Case>{{0444, true}, {0555, true}, {0400, true}, {0000, true},
+                                        {0644, false}, {0200, false}, {0464, false}, {0446, false}}) {
+    SCOPED_TRACE(c.mode);
+    ScratchFolder folder;
+    const std::string path = folder.Write("a.dgr", Pattern(10, 11));
+    ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+    FileReplacement attempt(path);
+    attempt.Write(Pattern(20, 12));
+    EXPECT_EQ(attempt.Commit(), !c.refused);
+    EXPECT_EQ(attempt.Problem(), c.refused ? "is read-only" : "");
+    EXPECT_EQ(attempt.Error(), c.refused ? EACCES : 0);
+    EXPECT_EQ(ReadAllBytes(path), c.refused ? Pattern(10, 11) : Pattern(20, 12));
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"a.dgr"});
+  }
+}
+
+// A folder that refuses the new file is told apart from the file itself. A read-only folder
+// does not refuse root, so the refusal is injected.
+TEST(FileReplacement, AFolderThatRefusesTheNewFileIsNamed) {
+  ScratchFolder folder;
+  const std::string path = folder.Write("a.dgr", Pattern(10, 13));
+  FaultInjection fault(FileStep::Create, EACCES);
+  FileReplacement attempt(path);
+  attempt.Write(Pattern(20, 14));
+  EXPECT_FALSE(attempt.Commit());
+  EXPECT_EQ(attempt.Problem(), "no new file can be created beside it in its folder: Permission denied");
+  EXPECT_EQ(attempt.Error(), EACCES);
+  EXPECT_TRUE(FolderRefusedNewFile(attempt.Problem()));
+  EXPECT_EQ(ReadAllBytes(path), Pattern(10, 13));
+  EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"a.dgr"});
+}
+
 // Every step that can fail is made to fail in turn. Before the rename the file is exactly the
 // old one; from the rename on, exactly the new one; no new file is left behind either way.
 TEST(FileReplacement, AFailureAtAnyStepLeavesTheOldOrTheNewFile) {
@@ -130,6 +174,7 @@ TEST(FileReplacement, AFailureAtAnyStepLeavesTheOldOrTheNewFile) {
       ASSERT_NE(expected, problems.end());
       EXPECT_EQ(attempt.Problem(), expected->problem);
       EXPECT_EQ(attempt.Replaced(), expected->step == FileStep::FlushFolder);
+      EXPECT_EQ(FolderRefusedNewFile(attempt.Problem()), expected->step == FileStep::Create);
     }
     EXPECT_EQ(ReadAllBytes(path), steps[static_cast<std::size_t>(failAt)] == FileStep::FlushFolder ? next : old);
   }
