@@ -12,6 +12,7 @@
 #include "platform/fltk/OpenFileChooser.h"
 #include "platform/fltk/PeerFactory.h"
 #include "platform/fltk/WidgetPeer.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageBox.h"
 #include "platform/forms/OpenDialog.h"
@@ -82,11 +83,25 @@ std::optional<std::string> FltkBackend::ExecuteOpenDialog(const TOpenDialog& dia
   return RunOpenFileChooser(dialog.Title(), dialog.Filter(), folder, dialog.HasOption(ofFileMustExist));
 }
 
-int FltkBackend::ShowMessageBox(TForm*, const std::string& text, const std::string& caption, unsigned flags) {
-  return RunMessageBox(text, caption, flags);
+namespace {
+
+// The window a box stands on: its owner's, or the main form's.
+Fl_Window* OwnerWindow(TForm* owner) {
+  if (!owner) owner = platform::forms::Application->MainForm();
+  const WidgetPeer* peer = owner ? PeerOf(*owner) : nullptr;
+  return peer ? peer->Widget()->as_window() : nullptr;
 }
 
-void FltkBackend::ShowError(const std::string& message) { RunMessageBox(message, "dgrview", MB_OK, true); }
+}
+
+int FltkBackend::ShowMessageBox(TForm* owner, const std::string& text, const std::string& caption, unsigned flags) {
+  return RunMessageBox(text, caption, flags, false, OwnerWindow(owner));
+}
+
+void FltkBackend::ShowError(const std::string& message) {
+  const platform::forms::TModalScope modal;
+  RunMessageBox(message, "dgrview", MB_OK, true, OwnerWindow(nullptr));
+}
 
 void FltkBackend::StartTimer(TTimer& timer) {
   Fl::remove_timeout(TimerDue, &timer);
@@ -98,5 +113,11 @@ void FltkBackend::StopTimer(TTimer& timer) { Fl::remove_timeout(TimerDue, &timer
 int FltkBackend::ScreenWidth() { return Fl::w(); }
 
 int FltkBackend::ScreenHeight() { return Fl::h(); }
+
+platform::forms::TRect FltkBackend::ScreenWorkArea() {
+  int x = 0, y = 0, w = 0, h = 0;
+  Fl::screen_work_area(x, y, w, h, 0);
+  return {x, y, x + w, y + h};
+}
 
 }  // namespace platform::fltk

@@ -37,6 +37,7 @@ public:
 
   int ScreenWidth() override;
   int ScreenHeight() override;
+  platform::forms::TRect ScreenWorkArea() override;
 
 private:
   bool quit_ = false;

@@ -6,6 +6,7 @@
 
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/FormWindow.h"
+#include "platform/fltk/WindowActivation.h"
 #include "platform/forms/Form.h"
 
 namespace platform::fltk {
@@ -46,7 +47,13 @@ protected:
       ApplyBounds();
       break;
     case TChange::BringToFront:
-      if (form_.Visible()) window_.show();
+      if (form_.Visible()) ActivateWindow(window_);
+      break;
+    case TChange::Focus:
+      if (!form_.Visible()) break;
+      ActivateWindow(window_);
+      if (form_.ActiveControl())
+        if (WidgetPeer* peer = PeerOf(*form_.ActiveControl())) peer->Widget()->take_focus();
       break;
     default:
       break;
@@ -54,11 +61,14 @@ protected:
   }
 
 private:
+  // A tool window stands above the program's main window, as its owner's tool windows do.
   static FormWindow* NewWindow(TForm& form) {
     Fl_Group::current(nullptr);
     const TFormFrame frame = form.Frame();
-    return new FormWindow(form, form.Left() + frame.Left, form.Top() + frame.Top, form.ClientWidth(),
-                          form.ClientHeight());
+    auto* window = new FormWindow(form, form.Left() + frame.Left, form.Top() + frame.Top, form.ClientWidth(),
+                                  form.ClientHeight());
+    if (form.BorderStyle() == bsSizeToolWin) window->set_non_modal();
+    return window;
   }
 
   void ApplyIcon() {

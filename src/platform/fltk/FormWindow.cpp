@@ -6,6 +6,7 @@
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/ImageWidget.h"
 #include "platform/fltk/TabOrder.h"
+#include "platform/fltk/WindowActivation.h"
 #include "platform/fltk/WindowName.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
@@ -247,7 +248,11 @@ void FormWindow::resize(int x, int y, int w, int h) {
 }
 
 void FormWindow::show() {
+  // A window that appears while another of the program's windows has the keyboard leaves it
+  // there; a form that is brought to the front takes it (FormPeer).
+  const bool takesKeyboard = shown() || !Fl::focus();
   Fl_Double_Window::show();
+  if (!takesKeyboard) MapWithoutKeyboard(*this);
   SetLegacyWindowName(*this);
 }
 

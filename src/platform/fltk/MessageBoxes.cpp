@@ -2,8 +2,10 @@
 
 #include <FL/Fl.H>
 #include <FL/Fl_Box.H>
+#include <FL/Fl_Button.H>
 #include <FL/Fl_Double_Window.H>
 #include <FL/Fl_File_Chooser.H>
+#include <FL/Fl_Return_Button.H>
 #include <FL/fl_ask.H>
 #include <FL/fl_draw.H>
 
@@ -11,7 +13,6 @@
 
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/Fonts.h"
-#include "platform/fltk/PushButtonWidget.h"
 #include "platform/forms/MessageBox.h"
 
 namespace platform::fltk {
@@ -58,12 +59,20 @@ constexpr Fl_Fontsize TextSize = 13;
 constexpr int LabelInset = 3;
 
 struct BoxState {
+  Fl_Window* window = nullptr;
+  bool yesNo = false;
   int answer = 0;
 };
 
+void Answer(BoxState& state, int answer) {
+  state.answer = answer;
+  state.window->hide();
 }
 
-int RunMessageBox(const std::string& text, const std::string& caption, unsigned flags, bool error) {
+}
+
+int RunMessageBox(const std::string& text, const std::string& caption, unsigned flags, bool error,
+                  Fl_Window* owner) {
   const bool yesNo = (flags & 0xF) == MB_YESNO;
   const char* iconText = (flags & MB_ICONQUESTION) ? "?" : error ? "!" : "i";
 
@@ -76,11 +85,20 @@ int RunMessageBox(const std::string& text, const std::string& caption, unsigned 
   const int bodyHeight = std::max(IconSize, textHeight);
   const int height = Margin + bodyHeight + Margin + ButtonHeight + Margin;
 
+  // Centred on the owner window when it is shown, else on the screen; kept on the screen.
+  int left = (Fl::w() - width) / 2;
+  int top = (Fl::h() - height) / 2;
+  if (owner && owner->shown()) {
+    left = std::clamp(owner->x() + (owner->w() - width) / 2, 0, std::max(0, Fl::w() - width));
+    top = std::clamp(owner->y() + (owner->h() - height) / 2, 0, std::max(0, Fl::h() - height));
+  }
   Fl_Group::current(nullptr);
-  Fl_Double_Window window((Fl::w() - width) / 2, (Fl::h() - height) / 2, width, height);
+  Fl_Double_Window window(left, top, width, height);
   window.copy_label(caption.c_str());
   window.xclass("dgrview");
   window.color(ToFlColor(clBtnFace));
+  // Until it is answered, FLTK sends the program's other windows no input.
+  window.set_modal();
 
   Fl_Box icon(Margin, Margin, IconSize, IconSize, iconText);
   icon.box(FL_THIN_UP_BOX);
@@ -97,27 +115,27 @@ int RunMessageBox(const std::string& text, const std::string& caption, unsigned 
   message.labelsize(TextSize);
   message.align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
 
-  BoxState state;
-  state.answer = yesNo ? IDNO : IDOK;
+  BoxState state{&window, yesNo, yesNo ? IDNO : IDOK};
   const int buttonsLeft = (width - buttonsWidth) / 2;
   const int buttonsTop = height - Margin - ButtonHeight;
-  PushButtonWidget first(buttonsLeft, buttonsTop, ButtonWidth, ButtonHeight);
-  first.SetCaption(yesNo ? "Да" : "ОК");
-  first.OnClick = [&] {
-    state.answer = yesNo ? IDYES : IDOK;
-    window.hide();
-  };
-  PushButtonWidget second(buttonsLeft + ButtonWidth + ButtonGap, buttonsTop, ButtonWidth, ButtonHeight);
-  second.SetCaption("Нет");
-  second.OnClick = [&] {
-    state.answer = IDNO;
-    window.hide();
-  };
+  // Enter answers with the first button, wherever the focus is.
+  Fl_Return_Button first(buttonsLeft, buttonsTop, ButtonWidth, ButtonHeight, yesNo ? "Да" : "ОК");
+  first.callback([](Fl_Widget*, void* data) {
+    auto& box = *static_cast<BoxState*>(data);
+    Answer(box, box.yesNo ? IDYES : IDOK);
+  }, &state);
+  Fl_Button second(buttonsLeft + ButtonWidth + ButtonGap, buttonsTop, ButtonWidth, ButtonHeight, "Нет");
+  second.callback([](Fl_Widget*, void* data) { Answer(*static_cast<BoxState*>(data), IDNO); }, &state);
   if (!yesNo) second.hide();
-  for (PushButtonWidget* button : {&first, &second}) {
+  for (Fl_Button* button : {static_cast<Fl_Button*>(&first), &second}) {
     button->labelfont(SansFont(false));
     button->labelsize(TextSize);
   }
+  // Escape and the close button answer No, or OK for a box without a choice.
+  window.callback([](Fl_Widget*, void* data) {
+    auto& box = *static_cast<BoxState*>(data);
+    Answer(box, box.yesNo ? IDNO : IDOK);
+  }, &state);
   window.end();
   window.show();
   first.take_focus();

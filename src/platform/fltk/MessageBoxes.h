@@ -2,6 +2,8 @@
 
 #include <string>
 
+class Fl_Window;
+
 namespace platform::fltk {
 
 // Russian texts for FLTK's own dialogs and file chooser, and their font.
@@ -9,9 +11,10 @@ void LocalizeFltkDialogs();
 
 // A message box: `text` (line breaks allowed) beside an icon, under `caption`, with the
 // buttons "Да" and "Нет" for MB_YESNO, else "ОК"; the icon is a question mark for
-// MB_ICONQUESTION, else an exclamation mark for `error` boxes and an "i" otherwise. It runs a
-// nested event loop until answered but leaves the other windows usable, as a box without an
-// owner window does. Returns IDYES, IDNO or IDOK; closing a Yes/No box answers No.
-int RunMessageBox(const std::string& text, const std::string& caption, unsigned flags, bool error = false);
+// MB_ICONQUESTION, else an exclamation mark for `error` boxes and an "i" otherwise. The box is
+// modal and stands centred on owner (on the screen without one). Enter answers with the first
+// button; Escape and the close button answer No, or OK. Returns IDYES, IDNO or IDOK.
+int RunMessageBox(const std::string& text, const std::string& caption, unsigned flags, bool error = false,
+                  Fl_Window* owner = nullptr);
 
 }  // namespace platform::fltk

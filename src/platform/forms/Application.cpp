@@ -81,6 +81,16 @@ void TApplication::Dispatch(const std::function<void()>& event) {
   }
 }
 
+bool TApplication::DispatchInput(const std::function<void()>& event) {
+  if (ModalOpen()) return false;
+  Dispatch(event);
+  return true;
+}
+
+TModalScope::TModalScope() { ++Application->modalDepth_; }
+
+TModalScope::~TModalScope() { --Application->modalDepth_; }
+
 void TApplication::SetBackend(PlatformBackend* backend) {
   backend_ = backend != nullptr ? backend : headless_.get();
 }
@@ -138,5 +148,7 @@ void TApplication::ForgetControl(TControl* control) {
 int TScreen::Width() const { return Application->Backend().ScreenWidth(); }
 
 int TScreen::Height() const { return Application->Backend().ScreenHeight(); }
+
+TRect TScreen::WorkAreaRect() const { return Application->Backend().ScreenWorkArea(); }
 
 }  // namespace platform::forms

@@ -46,6 +46,13 @@ public:
   // Runs an event from outside (user input, a timer tick): an exception that escapes it is shown
   // with ShowException and goes no further.
   void Dispatch(const std::function<void()>& event);
+  // Runs user input or a timer tick through Dispatch, unless a dialog is open: until the user
+  // answers it, the forms take no input, so that no second action starts inside the first.
+  // Gives whether the event ran.
+  bool DispatchInput(const std::function<void()>& event);
+
+  // A dialog or question is open (see TModalScope).
+  bool ModalOpen() const { return modalDepth_ > 0; }
 
   // nullptr restores the built-in headless backend. The backend must outlive its use.
   void SetBackend(PlatformBackend* backend);
@@ -88,6 +95,18 @@ private:
   TControl* capture_ = nullptr;
   TControl* pointer_ = nullptr;
   TShiftState buttons_ = 0;
+  int modalDepth_ = 0;
+  friend class TModalScope;
+};
+
+// Holds the forms' input while a dialog or question runs: from construction to destruction,
+// Application->ModalOpen() is true.
+class TModalScope {
+public:
+  TModalScope();
+  ~TModalScope();
+  TModalScope(const TModalScope&) = delete;
+  TModalScope& operator=(const TModalScope&) = delete;
 };
 
 template <class T>
@@ -112,6 +131,7 @@ class TScreen {
 public:
   int Width() const;
   int Height() const;
+  TRect WorkAreaRect() const;
 };
 
 extern TApplication* Application;

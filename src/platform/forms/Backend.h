@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/forms/Types.h"
+
 namespace platform::forms {
 
 class TControl;
@@ -45,6 +47,8 @@ public:
 
   virtual int ScreenWidth() = 0;
   virtual int ScreenHeight() = 0;
+  // The part of the screen that windows may cover, without the desktop's panels.
+  virtual TRect ScreenWorkArea() { return {0, 0, ScreenWidth(), ScreenHeight()}; }
 };
 
 }  // namespace platform::forms

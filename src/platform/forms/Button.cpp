@@ -14,7 +14,7 @@ void TButton::SetCaption(const std::string& caption) {
 }
 
 void TButton::UserClick() {
-  Application->Dispatch([this] {
+  Application->DispatchInput([this] {
     if (EnabledInTree() && OnClick) {
       OnClick(this);
     }

@@ -29,7 +29,7 @@ void TCheckableControl::SetAlignment(TAlignment alignment) {
 }
 
 void TCheckableControl::UserClick() {
-  Application->Dispatch([this] {
+  Application->DispatchInput([this] {
     if (EnabledInTree()) {
       SetChecked(StateAfterClick());
     }

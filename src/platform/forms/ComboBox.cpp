@@ -46,7 +46,7 @@ void TComboBox::SetItemHeight(int height) {
 }
 
 void TComboBox::UserSelect(int index) {
-  Application->Dispatch([this, index] {
+  Application->DispatchInput([this, index] {
     if (!EnabledInTree() || index < 0 || index >= int(items_.size())) {
       return;
     }

@@ -212,7 +212,7 @@ void TControl::SetCursor(TCursor cursor) {
 }
 
 void TControl::MouseDown(int x, int y, TMouseButton button) {
-  Application->Dispatch([&] {
+  Application->DispatchInput([&] {
     if (!EnabledInTree()) {
       return;
     }
@@ -225,7 +225,7 @@ void TControl::MouseDown(int x, int y, TMouseButton button) {
 
 void TControl::MouseMove(int x, int y) {
   Application->PointerOver(this);
-  Application->Dispatch([&] {
+  Application->DispatchInput([&] {
     if (EnabledInTree() && OnMouseMove) {
       OnMouseMove(this, Application->MouseButtons(), x, y);
     }
@@ -239,9 +239,10 @@ void TControl::MouseLeave() {
 }
 
 void TControl::MouseUp(int x, int y, TMouseButton button) {
+  // The button is released even while a dialog holds the input, so no capture outlives it.
   Application->Dispatch([&] {
     Application->ReleaseButton(button);
-    if (EnabledInTree() && OnMouseUp) {
+    if (EnabledInTree() && OnMouseUp && !Application->ModalOpen()) {
       OnMouseUp(this, button, Application->MouseButtons(), x, y);
     }
   });

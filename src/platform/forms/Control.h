@@ -105,7 +105,7 @@ public:
 
   // User input. A press captures the mouse: until every button is released, moves and the
   // release that the form receives go to this control, even outside it. A disabled control
-  // runs nothing.
+  // runs nothing, and no control runs anything while a dialog is open.
   void MouseDown(int x, int y, TMouseButton button = mbLeft);
   void MouseMove(int x, int y);
   void MouseUp(int x, int y, TMouseButton button = mbLeft);

@@ -107,6 +107,13 @@ void TForm::Show() {
   }
 }
 
+void TForm::SetActiveControl(TWinControl* control) {
+  if (control && control->ParentForm() != this) return;
+  activeControl_ = control;
+  SetVisible(true);
+  if (!creating_) Changed(TChange::Focus);
+}
+
 void TForm::Close() {
   bool canClose = true;
   if (OnCloseQuery) {
@@ -130,27 +137,31 @@ void TForm::Close() {
 }
 
 void TForm::UserClose() {
-  Application->Dispatch([this] { Close(); });
+  Application->DispatchInput([this] { Close(); });
 }
 
 void TForm::UserMoveResize(int left, int top, int width, int height) {
-  Application->Dispatch([&] { SetBounds(left, top, width, height); });
+  Application->Dispatch([&] {
+    const bool moved = left != Left() || top != Top();
+    SetBounds(left, top, width, height);
+    if (moved && OnMove) OnMove(this);
+  });
 }
 
 bool TForm::UserKeyDown(int key, TShiftState shift) {
   if (!OnKeyDown || !EnabledInTree()) return false;
-  Application->Dispatch([&] { OnKeyDown(this, key, shift); });
+  Application->DispatchInput([&] { OnKeyDown(this, key, shift); });
   return key == 0;
 }
 
 void TForm::UserMouseWheel(int delta, int x, int y, TShiftState shift) {
   if (!OnMouseWheel || !EnabledInTree()) return;
-  Application->Dispatch([&] { OnMouseWheel(this, shift, delta, x, y); });
+  Application->DispatchInput([&] { OnMouseWheel(this, shift, delta, x, y); });
 }
 
 void TForm::UserDropFiles(const std::vector<std::string>& paths) {
   if (!OnDropFiles || paths.empty() || !EnabledInTree()) return;
-  Application->Dispatch([&] { OnDropFiles(this, paths); });
+  Application->DispatchInput([&] { OnDropFiles(this, paths); });
 }
 
 TControl* TForm::MouseTarget(int x, int y) {

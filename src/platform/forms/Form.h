@@ -72,11 +72,16 @@ public:
   const TBitmap& Icon() const { return icon_; }
   void SetIcon(const TBitmap& icon);
 
-  // Showing runs OnShow; hiding a shown form runs OnHide.
+  // Showing runs OnShow; hiding a shown form runs OnHide. A form made visible this way appears
+  // without taking the keyboard from the program's window that has it.
   void SetVisible(bool visible) override;
   // Makes the form visible (centring it at its first show when poDesktopCenter) and brings it to
-  // the front.
+  // the front, with the keyboard.
   void Show() override;
+  // The control last given the keyboard by the program, or nullptr.
+  TWinControl* ActiveControl() const { return activeControl_; }
+  // Shows the form, brings it to the front and gives control (one of its own) the keyboard.
+  void SetActiveControl(TWinControl* control);
   // True from the construction of the form until TApplication::CreateForm finished it.
   bool Creating() const { return creating_; }
   // Runs OnCloseQuery, then (when it allowed closing) OnClose; then, unless the action became
@@ -86,6 +91,8 @@ public:
   TNotifyEvent OnCreate;
   // Runs on every change of the form's size, never on a move alone.
   TNotifyEvent OnResize;
+  // Runs when the user or the window manager moves the form, never on a move by the program.
+  TNotifyEvent OnMove;
   TCloseQueryEvent OnCloseQuery;
   TCloseEvent OnClose;
   TNotifyEvent OnShow;
@@ -96,7 +103,8 @@ public:
   // Files dropped onto the window from a file manager.
   TDropFilesEvent OnDropFiles;
 
-  // User input, each through the Application's guard. UserClose is the close button.
+  // User input, each through the Application's guard, refused while a dialog is open (but for
+  // UserMoveResize, which reports where the window now is). UserClose is the close button.
   // UserMoveResize is the user or the window manager moving or sizing the window (outer
   // figures). The mouse methods take client coordinates and pass the event on to the control
   // under the pointer, or to the control that holds the mouse capture.
@@ -133,6 +141,7 @@ private:
   bool creating_ = false;
   bool visibleAtCreation_ = false;
   bool shownBefore_ = false;
+  TWinControl* activeControl_ = nullptr;
   // The backend has been told of the form (TApplication::CreateForm).
   bool announced_ = false;
 };

@@ -21,6 +21,7 @@ void HeadlessBackend::RunLoop() {
 
 std::optional<std::string> HeadlessBackend::ExecuteOpenDialog(const TOpenDialog& dialog) {
   dialogRuns_.push_back({dialog.FileName(), dialog.InitialDir(), dialog.Filter(), dialog.Options(), dialog.ForSaving()});
+  RunModalStep();
   if (dialogResults_.empty()) {
     return std::nullopt;
   }
@@ -32,6 +33,7 @@ std::optional<std::string> HeadlessBackend::ExecuteOpenDialog(const TOpenDialog&
 int HeadlessBackend::ShowMessageBox(TForm* owner, const std::string& text, const std::string& caption,
                                     unsigned flags) {
   questions_.push_back({owner, text, caption, flags});
+  RunModalStep();
   if (answers_.empty()) {
     return DefaultAnswer;
   }
@@ -76,10 +78,19 @@ void HeadlessBackend::Advance(int ms) {
 void HeadlessBackend::SetScreenSize(int width, int height) {
   screenWidth_ = width;
   screenHeight_ = height;
+  workArea_ = {0, 0, width, height};
+}
+
+void HeadlessBackend::RunModalStep() {
+  if (modalSteps_.empty()) return;
+  const std::function<void()> step = std::move(modalSteps_.front());
+  modalSteps_.pop_front();
+  step();
 }
 
 void HeadlessBackend::Reset() {
   steps_.clear();
+  modalSteps_.clear();
   quit_ = false;
   dialogResults_.clear();
   dialogRuns_.clear();

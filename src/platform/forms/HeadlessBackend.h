@@ -47,6 +47,10 @@ public:
   void CancelNextDialog() { dialogResults_.emplace_back(std::nullopt); }
   const std::vector<DialogRun>& DialogRuns() const { return dialogRuns_; }
 
+  // Something the user does while the next dialog or message box is open, before it is answered
+  // or cancelled.
+  void WhileNextModalIsOpen(std::function<void()> step) { modalSteps_.push_back(std::move(step)); }
+
   // The next message box is answered with answer. Unscripted boxes get DefaultAnswer.
   void AnswerNextQuestion(int answer) { answers_.push_back(answer); }
   int DefaultAnswer = IDYES;
@@ -61,7 +65,9 @@ public:
   std::int64_t Now() const { return now_; }
   bool TimerRunning(const TTimer& timer) const;
 
+  // Also makes the whole screen the work area.
   void SetScreenSize(int width, int height);
+  void SetWorkArea(const TRect& area) { workArea_ = area; }
 
   // Forgets all scripts, records, steps and timers and sets the clock to 0; the screen size
   // stays.
@@ -75,6 +81,7 @@ public:
   void StopTimer(TTimer& timer) override;
   int ScreenWidth() override { return screenWidth_; }
   int ScreenHeight() override { return screenHeight_; }
+  TRect ScreenWorkArea() override { return workArea_; }
 
 private:
   struct ActiveTimer {
@@ -83,7 +90,11 @@ private:
     std::uint64_t order;
   };
 
+  // Runs the step queued for the dialog or box now open, if any.
+  void RunModalStep();
+
   std::deque<std::function<void()>> steps_;
+  std::deque<std::function<void()>> modalSteps_;
   bool quit_ = false;
   bool running_ = false;
   std::deque<std::optional<std::string>> dialogResults_;
@@ -96,6 +107,7 @@ private:
   std::uint64_t nextOrder_ = 0;
   int screenWidth_ = 1280;
   int screenHeight_ = 1024;
+  TRect workArea_{0, 0, 1280, 1024};
 };
 
 }  // namespace platform::forms

@@ -81,7 +81,7 @@ std::string TMemo::Accepted(const std::string& text) const {
 
 bool TMemo::UserEdit(const std::string& newText) {
   bool changed = false;
-  Application->Dispatch([&] {
+  Application->DispatchInput([&] {
     if (!EnabledInTree()) {
       return;
     }

@@ -7,7 +7,7 @@ namespace platform::forms {
 TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {}
 
 void TMenuItem::UserClick() {
-  Application->Dispatch([this] {
+  Application->DispatchInput([this] {
     if (enabled_ && !IsSeparator() && OnClick) {
       OnClick(this);
     }

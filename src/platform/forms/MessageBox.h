@@ -16,7 +16,8 @@ constexpr int IDNO = 7;
 
 // The system message box, modal, through the Application's backend: shows text under caption
 // with the buttons and icon that flags name, and returns the button chosen (IDYES, IDNO...).
-// owner may be nullptr: the box then belongs to no window.
+// Until it is answered the forms take no input. The box stands centred on owner, or on the main
+// form when owner is nullptr.
 int MessageBoxA(TForm* owner, const std::string& text, const std::string& caption, unsigned flags);
 
 }  // namespace platform::forms

@@ -11,7 +11,11 @@ TOpenDialog::TOpenDialog(TComponent* owner) : TComponent(owner) {}
 TOpenDialog::TOpenDialog(TComponent* owner, bool forSaving) : TComponent(owner), forSaving_(forSaving) {}
 
 bool TOpenDialog::Execute() {
-  std::optional<std::string> chosen = Application->Backend().ExecuteOpenDialog(*this);
+  std::optional<std::string> chosen;
+  {
+    const TModalScope modal;
+    chosen = Application->Backend().ExecuteOpenDialog(*this);
+  }
   if (!chosen) {
     return false;
   }

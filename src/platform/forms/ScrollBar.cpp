@@ -65,7 +65,7 @@ void TScrollBar::SetLargeChange(int change) {
 }
 
 void TScrollBar::UserSetPosition(int position) {
-  Application->Dispatch([this, position] {
+  Application->DispatchInput([this, position] {
     if (EnabledInTree()) {
       SetPosition(position);
     }

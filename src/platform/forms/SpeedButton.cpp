@@ -94,7 +94,7 @@ void TSpeedButton::SetSpacing(int spacing) {
 }
 
 void TSpeedButton::UserClick() {
-  Application->Dispatch([this] {
+  Application->DispatchInput([this] {
     if (!EnabledInTree()) {
       return;
     }

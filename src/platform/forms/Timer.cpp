@@ -26,7 +26,7 @@ void TTimer::Tick() {
   if (!Running()) {
     return;
   }
-  Application->Dispatch([this] {
+  Application->DispatchInput([this] {
     if (OnTimer) {
       OnTimer(this);
     }

@@ -59,6 +59,7 @@ enum class TChange {
   ItemIndex,    // a combo box's ItemIndex
   Scroll,       // a scroll bar's Min, Max, PageSize, SmallChange, LargeChange or Position
   BringToFront, // a form was shown with Show and comes to the front
+  Focus,        // a form's ActiveControl was set: the form comes to the front, the control takes the keyboard
 };
 
 // Virtual-key codes of the keys the windows react to, as the old platform numbered them.
@@ -68,6 +69,8 @@ constexpr int VK_END = 0x23;
 constexpr int VK_HOME = 0x24;
 constexpr int VK_LEFT = 0x25;
 constexpr int VK_RIGHT = 0x27;
+constexpr int VK_ESCAPE = 0x1B;
+constexpr int VK_F2 = 0x71;
 constexpr int VK_F5 = 0x74;
 constexpr int VK_ADD = 0x6B;       // + on the keypad
 constexpr int VK_SUBTRACT = 0x6D;  // - on the keypad
