@@ -1,6 +1,5 @@
 #include "Comment/CForm.h"
 
-#include "app/CommentDock.h"
 #include "app/MForm.h"
 #include "platform/forms/ControlDefinition.h"
 #include "platform/system/Cp1251.h"
@@ -11,9 +10,12 @@ using enum platform::forms::TAlign;
 using enum platform::forms::TFormBorderStyle;
 using enum platform::forms::TScrollStyle;
 using platform::forms::Place;
-using platform::forms::Screen;
 using platform::forms::SetFont;
+using platform::forms::ShowHintText;
+using platform::forms::TShiftState;
+using platform::forms::VK_ESCAPE;
 using platform::forms::bvNone;
+using platform::forms::ssCtrl;
 using platform::graphics::clBtnFace;
 using platform::graphics::clRed;
 using platform::graphics::clWindow;
@@ -47,6 +49,7 @@ TCForm::TCForm() : modified_(false) {
   Panel1->SetAlign(alBottom);
   btSave = Place<TButton>(this, Panel1, "btSave", 264, 8, 89, 20);
   btSave->SetCaption("СОХРАНИТЬ");
+  ShowHintText(btSave, "Записать коментарий в файл (Ctrl+S); Esc: к диаграмме");
   SetFont(btSave, 11, true);
   cbSave = Place<TCheckBox>(this, Panel1, "cbSave", 6, 9, 219, 17);
   cbSave->SetCaption("Всегда сохранять изменения");
@@ -62,14 +65,15 @@ TCForm::TCForm() : modified_(false) {
   OnShow = [this](TObject* s) { FormShow(s); };
   // A file dropped here is opened in the diagram window, as if dropped there.
   OnDropFiles = [](TObject* s, const std::vector<std::string>& paths) { MForm->FilesDropped(s, paths); };
+  OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };
   mCmt->OnChange = [this](TObject* s) { CmtChange(s); };
   btSave->OnClick = [this](TObject* s) { btSaveClick(s); };
 }
 
 void TCForm::FormCreate(TObject*) {
   SetTop(MForm->Top());
-  SetLeft(CommentWindowLeft(MForm->Left(), MForm->Width(), Width(), Screen->Width()));
   SetHeight(MForm->Height());
+  MForm->PlaceWindows();
   mCmt->Clear();
 }
 
@@ -86,6 +90,18 @@ void TCForm::CmtChange(TObject*) {
 }
 
 void TCForm::btSaveClick(TObject*) { MForm->SaveComment(); }
+
+// Ctrl+S saves; Escape gives the keyboard back to the diagram window.
+void TCForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
+  if (key == 'S' && (shift & ssCtrl)) {
+    btSave->UserClick();
+  } else if (key == VK_ESCAPE) {
+    MForm->Show();
+  } else {
+    return;
+  }
+  key = 0;
+}
 
 void TCForm::MarkSaved() {
   const std::string& caption = Caption();

@@ -31,6 +31,7 @@ public:
   void FormShow(TObject* sender);
   void CmtChange(TObject* sender);
   void btSaveClick(TObject* sender);
+  void FormKeyDown(TObject* sender, int& key, platform::forms::TShiftState shift);
 
   // The text has changed since it was last loaded from the file or saved into it; the caption
   // then carries the marker "*".

@@ -1,5 +1,7 @@
 #include "app/MForm.h"
 
+#include <utility>
+
 #include "Comment/CForm.h"
 #include "Comment/SaveProblemText.h"
 #include "app/CommentDock.h"
@@ -23,6 +25,11 @@ using platform::system::Pos;
 using platform::system::UpperCase;
 
 TMForm* MForm = nullptr;
+
+namespace {
+// The title of the program's questions.
+constexpr const char* ProgramName = "dgrview";
+}  // namespace
 
 TMForm::TMForm()
     : files_(),
@@ -48,6 +55,7 @@ TMForm::TMForm()
       zoomAnchor_(),
       homeLeft_(0),
       fileShown_(false),
+      overwroteTheirs_(false),
       readouts_() {
   DefineControls();
 }
@@ -80,11 +88,10 @@ void TMForm::TmrTimer(TObject*) {
   OpenFile(CurrentFile(), true);
 }
 
-// The dialog starts in the folder of the file chosen last, or in the program's before any.
+// The dialog starts in the folder of the file chosen last, or in the program's before any. A
+// cancelled dialog leaves the folder list and the shown file as they were.
 void TMForm::OpenFileClick(TObject*) {
   if (!SaveCommentIfModified()) return;
-  sbPrev->SetEnabled(false);
-  sbNext->SetEnabled(false);
   if (const std::optional<std::string> folder = DialogFolderOf(CurrentFile())) FOpen->SetInitialDir(*folder);
   if (FOpen->Execute()) OpenFile(CurrentFile(), true);
 }
@@ -97,18 +104,42 @@ void TMForm::OpenFile(const std::string& path, bool listFolder) {
   ShowFile();
 }
 
-void TMForm::FormResize(TObject*) {
-  if (CForm) CForm->SetLeft(CommentWindowLeft(Left(), Width(), CForm->Width(), screenWidth_));
+void TMForm::FormResize(TObject*) { PlaceWindows(); }
+
+// A move by the user keeps the diagram window where it was put; the comment window follows it.
+void TMForm::FormMove(TObject*) {
+  if (!CForm) return;
+  CForm->SetTop(Top());
+  CForm->SetLeft(CommentWindowLeft(Left(), Width(), CForm->Width(), WorkArea()));
+}
+
+void TMForm::PlaceWindows() {
+  if (!CForm) return;
+  const WindowPair pair = PlaceWindowPair(Left(), Width(), CForm->Width(), WorkArea());
+  SetLeft(pair.DiagramLeft);
+  CForm->SetLeft(pair.CommentLeft);
+}
+
+WorkSpan TMForm::WorkArea() {
+  const platform::forms::TRect area = Screen->WorkAreaRect();
+  return {area.Left, area.Width()};
 }
 
 void TMForm::FormCloseQuery(TObject*, bool& canClose) { canClose = SaveCommentIfModified(); }
 
 void TMForm::CloseForm(TObject*, TCloseAction&) {
   files_.Clear();
-  arrays_ = std::make_shared<const SegmentArrays>();
+  pointerX_.reset();
+  ShowArrays(std::make_shared<const SegmentArrays>());
 }
 
 void TMForm::miExitClick(TObject*) { Close(); }
+
+// The comment window with the keyboard in its editor, for the file shown.
+void TMForm::EditComment() {
+  if (!fileShown_) return;
+  CForm->SetActiveControl(CForm->mCmt);
+}
 
 void TMForm::sbComentClick(TObject*) {
   const bool down = sbComent->Down();
@@ -145,6 +176,7 @@ bool TMForm::SaveCommentIfModified(bool textWouldBeLost) {
 bool TMForm::SaveComment() { return TakeSaveResult(dgr::SaveComment(CommentTarget(), CForm->mCmt->Text(), [this] { return AskOverwriteChanged(); })); }
 
 bool TMForm::TakeSaveResult(const CommentSaveResult& result) {
+  const bool overwroteTheirs = std::exchange(overwroteTheirs_, false);
   if (result.Replaced) {
     loaded_ = result.Identity;
     // The program's own write is no change to reload.
@@ -152,6 +184,8 @@ bool TMForm::TakeSaveResult(const CommentSaveResult& result) {
   }
   if (result.Saved()) {
     CForm->MarkSaved();
+    // The file now holds the other program's header and arrays with this comment: show them.
+    if (overwroteTheirs) Reload(CommentStep::Keep);
     return true;
   }
   if (result.Status == CommentSaveStatus::KeptTheirs) {
@@ -165,20 +199,21 @@ bool TMForm::TakeSaveResult(const CommentSaveResult& result) {
 
 // Any answer but No saves.
 bool TMForm::AskSaveComment() {
-  return MessageBoxA(nullptr, "Коментарий изменён\nно не сохранён.\nСохранить?", "", MB_YESNO | MB_ICONQUESTION) != IDNO;
+  return MessageBoxA(nullptr, "Коментарий изменён\nно не сохранён.\nСохранить?", ProgramName, MB_YESNO | MB_ICONQUESTION) !=
+         IDNO;
 }
 
 // Only Yes writes over the other program's change; anything else keeps it.
 ChangedFileChoice TMForm::AskOverwriteChanged() {
-  return MessageBoxA(nullptr, "Файл изменён другой программой.\nЗаписать коментарий поверх\nего изменений?", "",
-                     MB_YESNO | MB_ICONQUESTION) == IDYES
-             ? ChangedFileChoice::Overwrite
-             : ChangedFileChoice::KeepTheirs;
+  overwroteTheirs_ = MessageBoxA(nullptr, "Файл изменён другой программой.\nЗаписать коментарий поверх\nего изменений?",
+                                 ProgramName, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return overwroteTheirs_ ? ChangedFileChoice::Overwrite : ChangedFileChoice::KeepTheirs;
 }
 
 // Only Yes gives the text up.
 bool TMForm::AskLeaveUnsaved() {
-  return MessageBoxA(nullptr, "Коментарий не сохранён.\nПродолжить без сохранения?", "", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  return MessageBoxA(nullptr, "Коментарий не сохранён.\nПродолжить без сохранения?", ProgramName,
+                     MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
 }  // namespace dgr

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommentDock.h"
 #include "browse/FolderCursor.h"
 #include "diagram_file/CommentSave.h"
 #include "diagram_file/Readouts.h"
@@ -142,6 +143,7 @@ public:
   // Handlers.
   void CreateForm(TObject* sender);
   void FormResize(TObject* sender);
+  void FormMove(TObject* sender);
   void FormCloseQuery(TObject* sender, bool& canClose);
   void CloseForm(TObject* sender, TCloseAction& action);
   void TmrTimer(TObject* sender);
@@ -155,6 +157,8 @@ public:
   void ImgMouseMove(TObject* sender, TShiftState shift, int x, int y);
   void ImgMouseLeave(TObject* sender);
   void sbComentClick(TObject* sender);
+  // F2: the comment window, with the keyboard in its editor.
+  void EditComment();
   void sbRefClick(TObject* sender);
   void ZoomChange(TObject* sender);
   void sbShiftChange(TObject* sender);
@@ -179,6 +183,10 @@ public:
   // on success, and says why in the comment window on failure.
   bool SaveComment();
 
+  // Puts the diagram window where it and the comment window stand whole side by side, when the
+  // screen's work area can hold them, and docks the comment window.
+  void PlaceWindows();
+
   // Read access to the state, for the comment window and for tests.
   const std::string& CurrentFile() const { return FOpen->FileName(); }
   const std::vector<std::string>& FileList() const { return files_.Paths(); }
@@ -196,12 +204,16 @@ public:
 
 private:
   void DefineControls();
+  static WorkSpan WorkArea();
   void OpenFile(const std::string& path, bool listFolder);
   void BuildFileList();
-  void ShowFile();
-  bool LoadFile();
+  // Whether a load fills the comment window with the file's comment, or keeps the editor as it
+  // is because it holds what was just saved into the file.
+  enum class CommentStep { Show, Keep };
+  void ShowFile(CommentStep comment = CommentStep::Show);
+  bool LoadFile(CommentStep comment = CommentStep::Show);
   // Reads the current file again, keeping zoom and pan.
-  void Reload();
+  void Reload(CommentStep comment = CommentStep::Show);
   // The plot as the window composes it: the grid and every shown curve, over the visible columns
   // or all of them.
   TBitmap PlotPicture(bool whole) const;
@@ -222,14 +234,22 @@ private:
   // A notice in a band at the top of the plot, which stays until the next load; an empty one
   // takes it away.
   void ShowPlotNotice(const std::string& notice);
+  // Makes arrays the shown ones, with their segment count, and clears the cursor read-out.
+  void ShowArrays(std::shared_ptr<const SegmentArrays> arrays);
   // The cursor mark and read-out for column x of the visible plot.
   void ShowCursor(int x);
+  // Empties the read-out and hides the mark.
+  void ClearCursor();
+  // The read-out of the shown file under a resting pointer, or none.
+  void RefreshCursor();
   // The controls that show one curve: its layer and its value in the cursor read-out.
   struct CurveControls {
     TImage* Layer;
     TStaticText* Value;
   };
   CurveControls ControlsOf(Curve curve) const;
+  // The visibility button of the curve drawn index-th (0 to 2).
+  TSpeedButton* CurveButton(int index) const;
   bool AskSaveComment();
   ChangedFileChoice AskOverwriteChanged();
   bool AskLeaveUnsaved();
@@ -267,6 +287,8 @@ private:
   // The windows show a file's contents, that of the current file: false before the first load
   // and after a failed one.
   bool fileShown_;
+  // The save now running was told to write over another program's change.
+  bool overwroteTheirs_;
   // The read-out controls, in the order of the read-out list.
   std::vector<TStaticText*> readouts_;
 };

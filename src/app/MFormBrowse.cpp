@@ -8,10 +8,8 @@ using platform::forms::TComponent;
 
 void TMForm::BuildFileList() {
   files_.List(CurrentFile());
-  if (!files_.Empty()) {
-    sbPrev->SetEnabled(true);
-    sbNext->SetEnabled(true);
-  }
+  sbPrev->SetEnabled(!files_.Empty());
+  sbNext->SetEnabled(!files_.Empty());
 }
 
 void TMForm::sbPrevClick(TObject* sender) {

@@ -85,7 +85,7 @@ TPanel* GroupPanel(TComponent* owner, TWinControl* parent, const char* name, int
 TSpeedButton* VisibilityButton(TComponent* owner, TWinControl* parent, const char* name, int left, int group,
                                int tag) {
   auto* button = Place<TSpeedButton>(owner, parent, name, left, 13, 22, 14);
-  ShowHintText(button, "Видимость");
+  ShowHintText(button, ("Видимость (" + std::to_string(tag + 1) + ")").c_str());
   button->SetGroupIndex(group);
   button->SetAllowAllUp(true);
   button->SetDown(true);
@@ -244,26 +244,26 @@ void TMForm::DefineControls() {
   // The program's version, shown over the gaps between the file buttons.
   ShowHintText(Panel4, ("dgrview, версия " + std::string(dgr::Version)).c_str());
   sbFOpen = Place<TSpeedButton>(this, Panel4, "sbFOpen", 6, 4, 31, 22);
-  ShowHintText(sbFOpen, "Открыть файл");
+  ShowHintText(sbFOpen, "Открыть файл (Ctrl+O)");
   sbFOpen->SetFlat(true);
   sbFOpen->SetGlyph(OpenFileGlyph());
   sbFOpen->SetSpacing(0);
   sbPrev = Place<TSpeedButton>(this, Panel4, "sbPrev", 40, 4, 23, 22);
   sbPrev->SetCaption("<<");
-  ShowHintText(sbPrev, "Предидущий");
+  ShowHintText(sbPrev, "Предидущий (Left, Page Up)");
   sbPrev->SetFlat(true);
   SetFont(sbPrev, 13, true);
   sbPrev->SetEnabled(false);
   sbPrev->SetTag(0);
   sbNext = Place<TSpeedButton>(this, Panel4, "sbNext", 64, 4, 23, 22);
   sbNext->SetCaption(">>");
-  ShowHintText(sbNext, "Следующий");
+  ShowHintText(sbNext, "Следующий (Right, Page Down)");
   sbNext->SetFlat(true);
   SetFont(sbNext, 13, true);
   sbNext->SetEnabled(false);
   sbNext->SetTag(1);
   sbComent = Place<TSpeedButton>(this, Panel4, "sbComent", 92, 4, 23, 22);
-  ShowHintText(sbComent, "Коментарии");
+  ShowHintText(sbComent, "Коментарии (F2: писать коментарий)");
   sbComent->SetFlat(true);
   sbComent->SetGlyph(CommentGlyph());
   sbComent->SetGroupIndex(1);
@@ -276,12 +276,12 @@ void TMForm::DefineControls() {
   sbRef->SetAllowAllUp(true);
   sbRef->SetEnabled(false);
   sbSavePicture = Place<TSpeedButton>(this, Panel4, "sbSavePicture", 142, 4, 23, 22);
-  ShowHintText(sbSavePicture, "Сохранить рисунок (видимую часть)");
+  ShowHintText(sbSavePicture, "Сохранить рисунок (видимую часть, Ctrl+P; весь: Ctrl+Shift+P)");
   sbSavePicture->SetFlat(true);
   sbSavePicture->SetGlyph(SavePictureGlyph());
   sbSavePicture->SetTag(0);
   cbZoom = Place<TComboBox>(this, Panel4, "cbZoom", 170, 3, 53, 24);
-  ShowHintText(cbZoom, "Масштаб; \"всё\": весь файл в окне");
+  ShowHintText(cbZoom, "Масштаб (+, -); \"всё\": весь файл в окне");
   cbZoom->SetStyle(csDropDownList);
   SetFont(cbZoom, 13, true);
   cbZoom->SetItemHeight(16);
@@ -370,6 +370,7 @@ void TMForm::DefineControls() {
   // Handlers.
   OnCreate = [this](TObject* s) { CreateForm(s); };
   OnResize = [this](TObject* s) { FormResize(s); };
+  OnMove = [this](TObject* s) { FormMove(s); };
   OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
   OnClose = [this](TObject* s, TCloseAction& action) { CloseForm(s, action); };
   OnKeyDown = [this](TObject* s, int& key, TShiftState shift) { FormKeyDown(s, key, shift); };

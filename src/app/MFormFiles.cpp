@@ -30,8 +30,6 @@ void TMForm::FilesDropped(TObject*, const std::vector<std::string>& paths) {
   if (diagram == paths.end()) return;
   const std::string path = *diagram;
   if (!SaveCommentIfModified()) return;
-  sbPrev->SetEnabled(false);
-  sbNext->SetEnabled(false);
   OpenFile(path, true);
 }
 
@@ -43,9 +41,9 @@ void TMForm::ReloadClick(TObject*) {
 
 // The pan is kept in pixels from the plot's start, held within the new plot; the zoom is kept
 // as every load keeps it.
-void TMForm::Reload() {
+void TMForm::Reload(CommentStep comment) {
   const int left = imCode->Left();
-  ShowFile();
+  ShowFile(comment);
   if (!fileShown_) return;
   PanTo(left);
   if (pointerX_) ShowCursor(*pointerX_);

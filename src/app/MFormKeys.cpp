@@ -9,6 +9,7 @@ namespace dgr {
 
 using platform::forms::VK_ADD;
 using platform::forms::VK_END;
+using platform::forms::VK_F2;
 using platform::forms::VK_F5;
 using platform::forms::VK_HOME;
 using platform::forms::VK_LEFT;
@@ -18,6 +19,7 @@ using platform::forms::VK_OEM_PLUS;
 using platform::forms::VK_PRIOR;
 using platform::forms::VK_RIGHT;
 using platform::forms::VK_SUBTRACT;
+using platform::forms::ssAlt;
 using platform::forms::ssCtrl;
 using platform::forms::ssShift;
 
@@ -63,6 +65,15 @@ void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
     break;
   case VK_F5:
     ReloadClick(this);
+    break;
+  case VK_F2:
+    EditComment();
+    break;
+  case '1':
+  case '2':
+  case '3':
+    if (shift & (ssCtrl | ssAlt)) return;
+    CurveButton(key - '1')->UserClick();
     break;
   default:
     return;

@@ -12,11 +12,11 @@ namespace dgr {
 
 using platform::system::StampOfPath;
 
-void TMForm::ShowFile() {
+void TMForm::ShowFile(CommentStep comment) {
   stSAdr->SetCaption("");
   stDTime->SetCaption("");
   stSegNum->SetCaption("");
-  if (!LoadFile()) return;
+  if (!LoadFile(comment)) return;
   if (rbNB->Checked() == depotMode_) return;
   suppressModeClick_ = true;
   if (depotMode_)
@@ -25,7 +25,7 @@ void TMForm::ShowFile() {
     rbAZS->SetChecked(true);
 }
 
-bool TMForm::LoadFile() {
+bool TMForm::LoadFile(CommentStep comment) {
   const std::string path = CurrentFile();
   loaded_.reset();
   SetCaption(DiagramCaptionBase);
@@ -45,12 +45,11 @@ bool TMForm::LoadFile() {
   stNotice->SetVisible(false);
   DiagramFile& file = reader.File();
   ShowReadouts(file, ReadoutStep::WithHeader);
-  arrays_ = std::make_shared<const SegmentArrays>(std::move(static_cast<SegmentArrays&>(file)));
-  ShowComment(file.Comment);
+  const int oldSegmentCount = segmentCount_;
+  ShowArrays(std::make_shared<const SegmentArrays>(std::move(static_cast<SegmentArrays&>(file))));
+  if (comment == CommentStep::Show) ShowComment(file.Comment);
   reader.Close();
 
-  const int oldSegmentCount = segmentCount_;
-  segmentCount_ = file.SegmentCount;
   const SiteModeDecision mode = DecideSiteMode(file.SiteType, segmentCount_, depotMode_);
   depotMode_ = mode.DepotMode;
   groupSize_ = mode.GroupSize;
@@ -72,7 +71,16 @@ bool TMForm::LoadFile() {
 
   ShowReadouts(file, ReadoutStep::AfterPlot);
   SetCaption(DiagramCaption(path));
+  RefreshCursor();
   return mode.LoadResult;
+}
+
+// The arrays and their count change together, and the read-out of the file shown before goes
+// with them, so that nothing reads a segment the shown arrays lack.
+void TMForm::ShowArrays(std::shared_ptr<const SegmentArrays> arrays) {
+  arrays_ = std::move(arrays);
+  segmentCount_ = int(arrays_->CodeData.size());
+  ClearCursor();
 }
 
 // A hidden read-out keeps its text.
@@ -90,32 +98,26 @@ void TMForm::ShowReadouts(const DiagramFile& file, ReadoutStep step) {
 }
 
 // The file's own comment, clean, in the comment window, which shows it or hides without one.
-// The pending step has already run for the previous file, so hiding here asks nothing.
+// The pending step has already run for the previous file, so hiding here asks nothing. The
+// window appears without taking the keyboard: keys go on acting on the diagram.
 void TMForm::ShowComment(std::span<const std::uint8_t> commentArea) {
   CForm->ShowStored(commentArea.empty() ? std::string() : EditorComment(commentArea));
-  if (!commentArea.empty())
-    CForm->Show();
-  else if (CForm->Visible())
-    CForm->Hide();
+  CForm->SetVisible(!commentArea.empty());
 }
 
 // Nothing of the file shown before stays: not its plot and width, read-outs or comment, so that
 // no edit can reach the file that failed.
 void TMForm::ShowLoadFailure(const std::string& notice) {
   fileShown_ = false;
-  ShowComment({});
-  arrays_ = std::make_shared<const SegmentArrays>();
   const int oldSegmentCount = segmentCount_;
-  segmentCount_ = 0;
+  ShowArrays(std::make_shared<const SegmentArrays>());
+  ShowComment({});
   if (oldSegmentCount != segmentCount_) FitPlotWidth();
   for (TStaticText* readout : readouts_) {
     readout->SetCaption("");
     readout->SetVisible(readout != stRFLvl);
   }
-  for (const CurveTraits& curve : Curves) ControlsOf(curve.Id).Value->SetCaption("");
-  stSeg->SetCaption("");
   stLX->SetCaption("");
-  pMark->SetVisible(false);
   for (TImage* layer : {imGrid, imCode, imAir, imFuel}) layer->ClearPicture();
   rbNB->SetEnabled(true);
   rbAZS->SetEnabled(true);

@@ -58,10 +58,13 @@ void TMForm::ImgMouseMove(TObject*, TShiftState, int x, int) {
   if (dragging_) {
     const std::optional<DragStepResult> step =
         DragStep({.Range = PanRangeNow(), .CodeLeft = imCode->Left(), .DragX = dragX_, .X = x});
-    if (!step) return;
-    stLX->SetCaption(step->Text);
-    PanTo(step->Left);
-    dragX_ = x;
+    pointerX_ = x;
+    if (step) {
+      stLX->SetCaption(step->Text);
+      PanTo(step->Left);
+      dragX_ = x;
+    }
+    ShowCursor(x);
     return;
   }
 
@@ -69,23 +72,39 @@ void TMForm::ImgMouseMove(TObject*, TShiftState, int x, int) {
   ShowCursor(x);
 }
 
+// Over a segment of the shown arrays, the mark and the read-out show it; elsewhere the mark
+// hides and the read-out keeps the last segment of the same arrays.
 void TMForm::ShowCursor(int x) {
+  const SegmentArrays& arrays = *arrays_;
   const std::optional<int> segment = CursorSegment({.X = x,
                                                     .HomeLeft = homeLeft_,
                                                     .CodeLeft = imCode->Left(),
                                                     .Geometry = plot_,
                                                     .Zoom = zoom_,
-                                                    .SegmentCount = segmentCount_});
+                                                    .SegmentCount = int(arrays.CodeData.size())});
   pMark->SetVisible(segment.has_value());
   if (!segment) return;
   pMark->SetLeft(homeLeft_ + x);
   const std::size_t i = std::size_t(*segment);
   stSeg->SetCaption(std::to_string(*segment + 1));
   for (const CurveTraits& curve : Curves) {
-    const std::uint8_t value = ((*arrays_).*curve.Data)[i];
+    const std::uint8_t value = (arrays.*curve.Data)[i];
     ControlsOf(curve.Id).Value->SetCaption(value == curve.Blank ? "" : std::to_string(value));
   }
-  if (reference_) stRVal->SetCaption(ReferenceReadout(arrays_->CodeData[i], reference_->CodeData[i]));
+  if (reference_ && reference_->CodeData.size() == arrays.CodeData.size())
+    stRVal->SetCaption(ReferenceReadout(arrays.CodeData[i], reference_->CodeData[i]));
+}
+
+void TMForm::ClearCursor() {
+  pMark->SetVisible(false);
+  stSeg->SetCaption("");
+  for (const CurveTraits& curve : Curves) ControlsOf(curve.Id).Value->SetCaption("");
+  stRVal->SetCaption("");
+}
+
+void TMForm::RefreshCursor() {
+  ClearCursor();
+  if (pointerX_) ShowCursor(*pointerX_);
 }
 
 void TMForm::ImgMouseLeave(TObject*) {

@@ -1,5 +1,7 @@
 // The plot: width adaptation to the segment count, and the four moving layers.
 
+#include <array>
+
 #include "app/MForm.h"
 #include "view/Plot.h"
 #include "view/PlotWidth.h"
@@ -34,6 +36,11 @@ TMForm::CurveControls TMForm::ControlsOf(Curve curve) const {
     case Curve::Fuel: return {imFuel, stFVal};
   }
   return {};
+}
+
+TSpeedButton* TMForm::CurveButton(int index) const {
+  const std::array<TSpeedButton*, CurveCount> buttons{SpeedButton2, SpeedButton3, SpeedButton4};
+  return buttons.at(std::size_t(index));
 }
 
 // The layers keep their Left within their new range; the scroll bar follows.

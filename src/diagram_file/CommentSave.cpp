@@ -6,12 +6,10 @@
 
 #include "diagram_file/CommentText.h"
 #include "platform/system/FileReplacement.h"
-#include "platform/system/Files.h"
 
 namespace dgr {
 
 using platform::system::FolderRefusedNewFile;
-using platform::system::FileExists;
 
 std::string CommentSaveReason(const CommentSaveResult& result) {
   switch (result.Status) {
@@ -62,7 +60,8 @@ std::optional<CommentSaveResult> SavePendingComment(const PendingComment& commen
                                                     const std::function<bool()>& askToSave,
                                                     const ChangedFileQuestion& onChanged) {
   if (!comment.Modified) return std::nullopt;
-  if (!comment.AlwaysSave && (!FileExists(target.Path) || !askToSave())) return std::nullopt;
+  // A file that has gone is asked about too: typed text is never dropped without a question.
+  if (!comment.AlwaysSave && !askToSave()) return std::nullopt;
   return SaveComment(target, comment.Text, onChanged);
 }
 

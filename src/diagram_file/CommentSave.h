@@ -71,8 +71,8 @@ struct PendingComment {
 
 // The pending-comment step, run before the shown file changes, when the comment window hides
 // and when the program closes: an unmodified comment needs nothing; with AlwaysSave it is saved
-// at once; otherwise, while the target still exists, askToSave is asked, and a yes saves. Gives
-// the result of the save, or nothing when none was tried.
+// at once; otherwise askToSave is asked, even when the file has gone, and a yes saves. Gives the
+// result of the save, or nothing when none was tried.
 std::optional<CommentSaveResult> SavePendingComment(const PendingComment& comment, const SaveTarget& target,
                                                     const std::function<bool()>& askToSave,
                                                     const ChangedFileQuestion& onChanged);

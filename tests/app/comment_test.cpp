@@ -108,7 +108,7 @@ TEST_P(HideTest, HidingAModifiedWindowSavesOrAsks) {
   ASSERT_EQ(int(Headless().Questions().size()), GetParam().questions);
   for (const auto& question : Headless().Questions()) {
     EXPECT_EQ(question.Text, Question);
-    EXPECT_EQ(question.Caption, "");
+    EXPECT_EQ(question.Caption, "dgrview");
     EXPECT_EQ(question.Flags, 0x24u);
     EXPECT_EQ(question.Owner, nullptr);
   }

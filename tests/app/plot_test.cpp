@@ -300,11 +300,16 @@ TEST_F(CursorTest, FuelAndAirBlankOnlyAt255AndTextsStayWhenLeaving) {
   Move(5);  // the margin changes nothing
   EXPECT_EQ(MForm->stSeg->Caption(), "2");
   EXPECT_EQ(MForm->stFVal->Caption(), "");
-  // Hidden layers still read out; a new file keeps the texts until the pointer moves.
+  // Hidden layers still read out; a new file takes the read-out of the old one away, and the
+  // pointer resting on the margin reads nothing of the new one.
   MForm->SpeedButton4->UserClick();
+  Move(19);
+  EXPECT_EQ(MForm->stFVal->Caption(), "");
+  EXPECT_EQ(MForm->stAVal->Caption(), "40");
+  Move(5);
   Open(Write("other.dgr", Diagram(256)));
-  EXPECT_EQ(MForm->stSeg->Caption(), "2");
-  EXPECT_EQ(MForm->stSVal->Caption(), "1");
+  EXPECT_EQ(MForm->stSeg->Caption(), "");
+  EXPECT_EQ(MForm->stSVal->Caption(), "");
 }
 
 TEST_F(CursorTest, MovesBeforeAnyFileAndOverAnEmptyFileChangeNothing) {

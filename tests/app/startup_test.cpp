@@ -10,7 +10,8 @@ using platform::forms::TSpeedButton;
 
 namespace {
 
-TEST_F(AppTest, StartsCentredWithTheDesignedStateAndNothingOpen) {
+// Centred, then moved left just enough for the comment window to fit at its right edge.
+TEST_F(AppTest, StartsWithTheDesignedStateAndNothingOpen) {
   Start();
   ASSERT_NE(MForm, nullptr);
   ASSERT_NE(CForm, nullptr);
@@ -18,7 +19,8 @@ TEST_F(AppTest, StartsCentredWithTheDesignedStateAndNothingOpen) {
   EXPECT_EQ(MForm->Width(), 717);
   EXPECT_EQ(MForm->ClientWidth(), 711);
   EXPECT_EQ(MForm->ClientHeight(), 498);
-  EXPECT_EQ(MForm->Left(), (1280 - 717) / 2);
+  EXPECT_EQ(MForm->Left(), 1280 - 367 - 717);
+  EXPECT_EQ(CForm->Left(), 1280 - 367);
   EXPECT_EQ(MForm->Caption(), "ДИАГРАММА ДАТЧИКА");
   EXPECT_TRUE(MForm->rbAZS->Checked());
   EXPECT_FALSE(MForm->rbNB->Checked());
@@ -111,7 +113,7 @@ TEST_F(AppTest, ArgumentContainingDgrAnywhereIsTakenAndAMissingFileShowsOnlyItsN
   EXPECT_TRUE(Headless().Errors().empty());
 }
 
-TEST_F(AppTest, OpenDialogCancelledKeepsTheShownFileAndLeavesSteppingDisabled) {
+TEST_F(AppTest, OpenDialogCancelledKeepsTheShownFileAndStepping) {
   const std::string path = Write("a.dgr", Diagram(100));
   Start();
   Open(path);
@@ -122,8 +124,8 @@ TEST_F(AppTest, OpenDialogCancelledKeepsTheShownFileAndLeavesSteppingDisabled) {
   MForm->sbFOpen->UserClick();
   EXPECT_EQ(MForm->Caption(), "ДИАГРАММА ДАТЧИКА : a.dgr");
   EXPECT_EQ(MForm->CurrentFile(), path);
-  EXPECT_FALSE(MForm->sbPrev->Enabled());
-  EXPECT_FALSE(MForm->sbNext->Enabled());
+  EXPECT_TRUE(MForm->sbPrev->Enabled());
+  EXPECT_TRUE(MForm->sbNext->Enabled());
   ASSERT_EQ(Headless().DialogRuns().size(), 2u);
   EXPECT_EQ(Headless().DialogRuns()[0].Filter, "Diagr.Files(*.dgr)|*.dgr");
 }

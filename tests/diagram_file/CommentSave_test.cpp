@@ -105,7 +105,8 @@ TEST_F(CommentSaveTest, PendingStepAsksOnlyWhenItMustAndSavesUnlessTheAnswerIsNo
       {"always save", true, true, true, false, 0, true},
       {"asked, yes", true, false, true, true, 1, true},
       {"asked, no", true, false, true, false, 1, false},
-      {"file gone: no question", true, false, false, true, 0, false},
+      {"file gone: asked, yes tried and failed", true, false, false, true, 1, false},
+      {"file gone: asked, no", true, false, false, false, 1, false},
       {"file gone, always save: tried and failed", true, true, false, true, 0, false},
   };
   for (const Case& c : cases) {

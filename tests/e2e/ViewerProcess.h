@@ -28,6 +28,7 @@ public:
       throw std::runtime_error("cannot start dgrview");
   }
   ~ViewerProcess() {
+    if (!Running()) return;
     kill(pid_, SIGTERM);
     int status = 0;
     waitpid(pid_, &status, 0);
@@ -35,13 +36,26 @@ public:
   ViewerProcess(const ViewerProcess&) = delete;
   ViewerProcess& operator=(const ViewerProcess&) = delete;
 
-  bool Running() const {
+  bool Running() {
+    if (exited_) return false;
     int status = 0;
-    return waitpid(pid_, &status, WNOHANG) == 0;
+    if (waitpid(pid_, &status, WNOHANG) == 0) return true;
+    exited_ = true;
+    status_ = status;
+    return false;
+  }
+  // Waits up to timeout for the program to end by itself; gives its wait status, or -1 when it
+  // is still running.
+  int WaitForExit(std::chrono::seconds timeout = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (Running() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return exited_ ? status_ : -1;
   }
 
 private:
   pid_t pid_ = 0;
+  bool exited_ = false;
+  int status_ = 0;
 };
 
 // An X window of the viewer: its id, title and client-area place on the screen.
@@ -63,20 +77,22 @@ inline std::string WindowTitle(const std::string& id) {
   return line.substr(open + 1, close - open - 1);
 }
 
+// xwininfo gives the client area's place on the screen also under a window manager that
+// reparents the window into its frame (xdotool's geometry then includes the frame's offset).
 inline ViewerWindow DescribeWindow(const std::string& id) {
   ViewerWindow window;
   window.Id = id;
   window.Title = WindowTitle(id);
-  std::istringstream shell(RunTool({"xdotool", "getwindowgeometry", "--shell", id}));
-  for (std::string line; std::getline(shell, line);) {
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
-    const std::string key = line.substr(0, eq);
-    const int value = std::stoi(line.substr(eq + 1));
-    if (key == "X") window.X = value;
-    if (key == "Y") window.Y = value;
-    if (key == "WIDTH") window.Width = value;
-    if (key == "HEIGHT") window.Height = value;
+  std::istringstream info(RunTool({"xwininfo", "-id", id}));
+  for (std::string line; std::getline(info, line);) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string key = line.substr(0, colon);
+    const std::string value = line.substr(colon + 1);
+    if (key.ends_with("Absolute upper-left X")) window.X = std::stoi(value);
+    if (key.ends_with("Absolute upper-left Y")) window.Y = std::stoi(value);
+    if (key.ends_with("  Width")) window.Width = std::stoi(value);
+    if (key.ends_with("  Height")) window.Height = std::stoi(value);
   }
   return window;
 }
