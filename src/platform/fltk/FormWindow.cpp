@@ -2,6 +2,8 @@
 
 #include <FL/Fl.H>
 
+#include <utility>
+
 #include "platform/fltk/DroppedFiles.h"
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/ImageWidget.h"
@@ -139,6 +141,13 @@ int FormWindow::handle(int event) {
   }
   // FLTK's group navigation would move the focus on arrow keys too: the window leaves it out.
   if (event == FL_KEYBOARD) return HandleKey();
+  if (event == FL_FOCUS && keyboardOwner_) {
+    Fl_Window* owner = std::exchange(keyboardOwner_, nullptr);
+    if (owner->visible() && !MouseButtonHeld()) {
+      ActivateWindow(*owner);
+      return 1;
+    }
+  }
   // The first time, the keyboard goes to the first control in Tab order; later FLTK gives it
   // back to the control that had it.
   if (event == FL_FOCUS && !hadFocus_) {
@@ -248,13 +257,29 @@ void FormWindow::resize(int x, int y, int w, int h) {
 }
 
 void FormWindow::show() {
-  // A window that appears while another of the program's windows has the keyboard leaves it
-  // there; a form that is brought to the front takes it (FormPeer).
-  const bool takesKeyboard = shown() || !Fl::focus();
+  // A window that appears beside another of the program's leaves the keyboard where it is; a
+  // form that is brought to the front takes it (FormPeer). Not every window manager honours the
+  // request, so a keyboard that arrives all the same, soon and not by a click, is handed back.
+  Fl_Window* beside = shown() ? nullptr : AnotherWindowShown(*this);
   Fl_Double_Window::show();
-  if (!takesKeyboard) MapWithoutKeyboard(*this);
+  if (beside) {
+    MapWithoutKeyboard(*this);
+    keyboardOwner_ = beside;
+    Fl::remove_timeout(ForgetKeyboardOwner, this);
+    Fl::add_timeout(KeyboardReturnSeconds, ForgetKeyboardOwner, this);
+  }
   SetLegacyWindowName(*this);
 }
+
+void FormWindow::hide() {
+  keyboardOwner_ = nullptr;
+  Fl::remove_timeout(ForgetKeyboardOwner, this);
+  Fl_Double_Window::hide();
+}
+
+FormWindow::~FormWindow() { Fl::remove_timeout(ForgetKeyboardOwner, this); }
+
+void FormWindow::ForgetKeyboardOwner(void* window) { static_cast<FormWindow*>(window)->keyboardOwner_ = nullptr; }
 
 void FormWindow::SetCaption(const std::string& caption) {
   copy_label(caption.c_str());

@@ -30,8 +30,10 @@ public:
   int handle(int event) override;
   void resize(int x, int y, int w, int h) override;
   // Shows the window with its legacy name properties set right (SetLegacyWindowName).
+  ~FormWindow() override;
   using Fl_Double_Window::show;
   void show() override;
+  void hide() override;
   // Replaces the caption, the legacy name properties included.
   void SetCaption(const std::string& caption);
 
@@ -47,6 +49,9 @@ private:
   void ApplySizeRange();
   // A key that no control took: Tab moves the keyboard, the others go to the form.
   int HandleKey();
+  static void ForgetKeyboardOwner(void* window);
+  // How long after appearing beside another window a keyboard that arrives is handed back.
+  static constexpr double KeyboardReturnSeconds = 1.0;
 
   TForm& form_;
   bool placing_ = false;
@@ -55,6 +60,8 @@ private:
   bool hadFocus_ = false;
   // A press went to the form (no widget took it): drags and releases follow it there.
   bool mouseHeld_ = false;
+  // The window that had the keyboard when this one appeared beside it, for a short while.
+  Fl_Window* keyboardOwner_ = nullptr;
   int pointerX_ = 0;
   int pointerY_ = 0;
 };

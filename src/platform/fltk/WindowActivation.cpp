@@ -1,5 +1,6 @@
 #include "platform/fltk/WindowActivation.h"
 
+#include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 #include <X11/Xatom.h>
@@ -13,6 +14,22 @@ void MapWithoutKeyboard(Fl_Window& window) {
   const long zero = 0;
   XChangeProperty(fl_display, fl_xid(&window), userTime, XA_CARDINAL, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&zero), 1);
+}
+
+Fl_Window* AnotherWindowShown(const Fl_Window& window) {
+  if (Fl_Widget* focus = Fl::focus())
+    if (Fl_Window* owner = focus->top_window(); owner && owner != &window && owner->visible()) return owner;
+  for (Fl_Window* other = Fl::first_window(); other; other = Fl::next_window(other))
+    if (other != &window && other->visible()) return other;
+  return nullptr;
+}
+
+bool MouseButtonHeld() {
+  Window root = 0, child = 0;
+  int rootX = 0, rootY = 0, x = 0, y = 0;
+  unsigned mask = 0;
+  XQueryPointer(fl_display, RootWindow(fl_display, fl_screen), &root, &child, &rootX, &rootY, &x, &y, &mask);
+  return (mask & (Button1Mask | Button2Mask | Button3Mask)) != 0;
 }
 
 // The request names the user as its source (2), since only the user's own command activates a

@@ -9,6 +9,13 @@ namespace platform::fltk {
 // event wait sends the requests.
 void MapWithoutKeyboard(Fl_Window& window);
 
+// Another window of the program than window is on the screen, or nullptr; the one with the
+// keyboard first.
+Fl_Window* AnotherWindowShown(const Fl_Window& window);
+
+// A mouse button is held down: the user is clicking.
+bool MouseButtonHeld();
+
 // Raises the window and asks the window manager to give it the keyboard, as a click on it would.
 void ActivateWindow(Fl_Window& window);
 
