@@ -184,6 +184,42 @@ TEST_P(TrustTest, AQuestionHoldsTheProgram) {
   EXPECT_EQ(CommentArea(a, 256), Encoded("abcd"));
 }
 
+// Without the mouse: Ctrl+S saves from the editor; Tab reaches the check box and СОХРАНИТЬ,
+// Space presses them; F2 and Escape move the keyboard between the windows.
+TEST_P(TrustTest, EveryCommentActionWithoutTheMouse) {
+  const std::string a = Write("a.dgr", 256, "abc");
+  ViewerProcess viewer({a});
+  const std::vector<ViewerWindow> windows = WaitForWindows("a.dgr", true);
+  const ViewerWindow main = *Find(windows, MainTitle + std::string("a.dgr"));
+  const ViewerWindow comment = *Find(windows, "Коментарии");
+  ASSERT_TRUE(WaitFor([&] { return ActiveWindow().find(main.Id) == 0; })) << ActiveWindow();
+  Key("F2");
+  ASSERT_TRUE(WaitFor([&] { return ActiveWindow().find(comment.Id) == 0; })) << ActiveWindow();
+  Key("ctrl+End");
+  RunTool({"xdotool", "type", "--delay", "20", "d"});
+  Key("ctrl+s");
+  EXPECT_TRUE(WaitFor([&] { return CommentArea(a, 256) == Encoded("abcd"); }));
+
+  RunTool({"xdotool", "type", "--delay", "20", "e"});
+  Key("Tab");  // the check box
+  Key("space");
+  Key("Tab");  // СОХРАНИТЬ
+  Key("space");
+  EXPECT_TRUE(WaitFor([&] { return CommentArea(a, 256) == Encoded("abcde"); }));
+
+  // Unticked: leaving now asks. Escape goes back to the diagram, where Right leaves the file.
+  Key("shift+Tab");
+  Key("shift+Tab");
+  RunTool({"xdotool", "type", "--delay", "20", "f"});
+  Key("Escape");
+  ASSERT_TRUE(WaitFor([&] { return ActiveWindow().find(main.Id) == 0; })) << ActiveWindow();
+  Key("Right");
+  EXPECT_TRUE(WaitFor([&] { return CountWindows("dgrview") == 1; }));
+  Key("Escape");  // "Нет": the edit is given up
+  EXPECT_TRUE(WaitFor([&] { return CountWindows("dgrview") == 0; }));
+  EXPECT_EQ(CommentArea(a, 256), Encoded("abcde"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TrustTest,
                          ::testing::Values(Screen{1280, 1024}, Screen{1366, 768}, Screen{1920, 1080}),
                          [](const auto& info) {
