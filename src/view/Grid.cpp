@@ -197,14 +197,24 @@ int ZoomOneStretch(int segmentCount, int plotWidth) {
   return segmentCount > 0 && segmentCount < plotWidth ? plotWidth / segmentCount : 1;
 }
 
+namespace {
+
+// The zoom-1 layers: the segments share the visible plot, Stretch x N never exceeding it, so the
+// layers are wider only for more segments than the visible plot holds at a pixel each with 16
+// pixels each side.
+int ZoomOneLayerWidth(int segmentCount, int plotWidth) { return std::max(segmentCount + 32, plotWidth); }
+
+}  // namespace
+
 bool Squeezed(int segmentCount, int zoom, int plotWidth) {
-  return zoom == OverviewZoom && plotWidth > 32 &&
-         1LL * segmentCount * ZoomOneStretch(segmentCount, plotWidth) + 32 > plotWidth;
+  // The squeezed plot keeps 16 pixels each side, so it needs a visible plot wider than 32.
+  return zoom == OverviewZoom && plotWidth > 32 && ZoomOneLayerWidth(segmentCount, plotWidth) > plotWidth;
 }
 
 int LayerWidth(int segmentCount, int zoom, int plotWidth) {
   if (Squeezed(segmentCount, zoom, plotWidth)) return plotWidth;
-  const int factor = zoom == OverviewZoom ? 1 : zoom;
+  const int factor = SegmentZoom(zoom);
+  if (factor == 1) return ZoomOneLayerWidth(segmentCount, plotWidth);
   const long long whole = 1LL * segmentCount * ZoomOneStretch(segmentCount, plotWidth) * factor + 32;
   return whole > plotWidth ? int(whole) : plotWidth;
 }
@@ -216,10 +226,9 @@ PlotGeometry GridGeometry(const PlotState& input, const PlotGeometry& previous) 
   if (n <= 0) return g;
   g.Stretch = ZoomOneStretch(n, input.PlotWidth);
   g.YScale = (input.LayerHeight - g.BottomMargin) / 255;
+  g.Squeezed = Squeezed(n, input.Zoom, input.PlotWidth);
   const int width = LayerWidth(n, input.Zoom, input.PlotWidth);
-  const int plotPixels = Squeezed(n, input.Zoom, input.PlotWidth)
-                             ? width - 32
-                             : g.Stretch * n * (input.Zoom == OverviewZoom ? 1 : input.Zoom);
+  const int plotPixels = g.Squeezed ? width - 32 : g.Stretch * n * SegmentZoom(input.Zoom);
   g.LeftMargin = (width - plotPixels) / 2;
   g.PlotRight = g.LeftMargin + plotPixels;
   return g;

@@ -13,13 +13,16 @@ using platform::graphics::TBitmap;
 // Zoom Z makes every segment Z times as wide.
 int ZoomOneStretch(int segmentCount, int plotWidth);
 
-// Whether the overview squeezes several segments into a column: the plot is wider than the
-// visible plot at zoom 1.
+// Whether the overview squeezes several segments into a column: it does exactly for a file whose
+// layers at zoom 1 are wider than the visible plot. This alone decides it; the geometry records
+// the outcome for the scale of the curves, the grid and the cursor.
 bool Squeezed(int segmentCount, int zoom, int plotWidth);
 
-// Width of the moving layers: the whole zoomed plot with 16 pixels each side, at least the
-// visible plot width. The overview is as wide as the visible plot; it shows a file that fits
-// at zoom 1 as zoom 1 does.
+// Width of the moving layers, at least the visible plot width. At zoom 1 the plot shares the
+// visible plot, and the layers grow to the segments at a pixel each with 16 pixels each side
+// only where that is wider. Zoomed, they hold every segment at Z times its zoom-1 width with 16
+// pixels each side. The overview is the zoom-1 layers for a file that fits, and as wide as the
+// visible plot otherwise.
 int LayerWidth(int segmentCount, int zoom, int plotWidth);
 
 // The geometry for the state. With no segments the previous geometry stays, apart from the

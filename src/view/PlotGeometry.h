@@ -15,13 +15,15 @@ constexpr TColor GridLineColor = clMedGray;
 
 // Where the plot lies in the layer bitmaps, as the grid drawing leaves it for the curves and the
 // cursor read-out. Segment k occupies columns LeftMargin + k * Stretch * Zoom up to the next
-// segment's; code value v lies on row (layer height - BottomMargin) - v * YScale.
+// segment's, or in a squeezed overview its share of the columns from LeftMargin to PlotRight;
+// code value v lies on row (layer height - BottomMargin) - v * YScale.
 struct PlotGeometry {
   int BottomMargin = 0;
   int Stretch = 1;  // pixels per segment at zoom 1
   int YScale = 0;   // pixels per code unit
   int LeftMargin = 0;
   int PlotRight = 0;
+  bool Squeezed = false;  // an overview with more segments than plot columns
   friend bool operator==(const PlotGeometry&, const PlotGeometry&) = default;
 };
 

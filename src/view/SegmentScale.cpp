@@ -1,5 +1,7 @@
 #include "view/SegmentScale.h"
 
+#include <algorithm>
+
 #include "view/PlotState.h"
 
 namespace dgr {
@@ -12,12 +14,10 @@ std::int64_t SegmentScale::SegmentAt(std::int64_t column) const {
 }
 
 SegmentScale ScaleOf(const PlotGeometry& geometry, int zoom, int segmentCount) {
-  const std::int64_t columns = std::int64_t(geometry.PlotRight) - geometry.LeftMargin;
-  const std::int64_t stretch = geometry.Stretch > 0 ? geometry.Stretch : 1;
-  if (zoom == OverviewZoom && segmentCount > 0 && columns > 0 && columns < segmentCount * stretch) {
-    return {geometry.LeftMargin, columns, segmentCount};
+  if (geometry.Squeezed && segmentCount > 0) {
+    return {geometry.LeftMargin, std::int64_t(geometry.PlotRight) - geometry.LeftMargin, segmentCount};
   }
-  return {geometry.LeftMargin, stretch * (zoom == OverviewZoom ? 1 : zoom), 1};
+  return {geometry.LeftMargin, std::int64_t(std::max(geometry.Stretch, 1)) * SegmentZoom(zoom), 1};
 }
 
 }  // namespace dgr

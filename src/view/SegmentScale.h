@@ -24,7 +24,9 @@ struct SegmentScale {
   std::int64_t ColumnsFor(std::int64_t segments) const { return segments * Num / Den; }
 };
 
-// The scale the geometry of a plot of segmentCount segments at the zoom gives.
+// The scale the geometry of a plot of segmentCount segments at the zoom gives: Stretch x zoom
+// columns a segment (zoom 1 for an overview that fits), or the plot's columns shared among the
+// segments where the geometry is squeezed.
 SegmentScale ScaleOf(const PlotGeometry& geometry, int zoom, int segmentCount);
 
 }  // namespace dgr

@@ -111,6 +111,11 @@ const std::vector<RenderCase> Cases = {
     {"zoom2", 256, 0, "--zoom 2", 800, false, 2, 1568},
     {"zoom4", 256, 0, "--zoom 4", 800, false, 4, 3104},
     {"narrowScreen", 256, 0, "--screen-width 800", 697, false, 1, 697},
+    // Few segments share the visible plot at zoom 1, and their overview is that same plot.
+    {"few20", 20, 0, "", 697, false, 1, 697},
+    {"few20Overview", 20, 0, "--zoom all", 697, false, dgr::OverviewZoom, 697},
+    {"few12", 12, 0, "--zoom 1", 697, false, 1, 697},
+    {"few12Overview", 12, 0, "--zoom all", 697, false, dgr::OverviewZoom, 697},
     {"many", 2048, 0, "--zoom 2", 697, true, 2, 4128},
     {"empty", 0, 0, "--zoom 4", 0, false, 4, 32},
 };

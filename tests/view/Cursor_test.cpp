@@ -40,6 +40,12 @@ constexpr int Largest = 1048576;
 constexpr PlotGeometry LargestZoom4{20, 1, 1, 16, 16 + 4 * Largest};
 CursorInput AtLargest(int x, int codeLeft) { return {x, 2, codeLeft, LargestZoom4, 4, Largest}; }
 
+// The overview of 16384 segments squeezed into the 665 columns of the 697-pixel plot.
+constexpr PlotGeometry Overview16384{20, 1, 1, 16, 681, true};
+
+// The overview of 20 segments, which fit the plot at zoom 1: 34 pixels a segment from 8 on.
+constexpr PlotGeometry Overview20{20, 34, 1, 8, 688};
+
 INSTANTIATE_TEST_SUITE_P(
     Pointer, CursorTest,
     testing::Values(
@@ -65,11 +71,18 @@ INSTANTIATE_TEST_SUITE_P(
         CursorCase{"pastTheLast", Panned(1040, 2), std::nullopt},
         CursorCase{"noSegments", {100, 2, 2, Wide, 4, 0}, std::nullopt},
         // The overview of 16384 segments in 665 columns names the first segment of a column.
-        CursorCase{"overviewFirst", {16, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, 0},
-        CursorCase{"overviewSecondColumn", {17, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, 24},
-        CursorCase{"overviewLast", {680, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, 16359},
-        CursorCase{"overviewPast", {681, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, std::nullopt},
-        CursorCase{"overviewMargin", {15, 2, 2, PlotGeometry{20, 1, 1, 16, 681}, dgr::OverviewZoom, 16384}, std::nullopt},
+        CursorCase{"overviewFirst", {16, 2, 2, Overview16384, dgr::OverviewZoom, 16384}, 0},
+        CursorCase{"overviewSecondColumn", {17, 2, 2, Overview16384, dgr::OverviewZoom, 16384}, 24},
+        CursorCase{"overviewLast", {680, 2, 2, Overview16384, dgr::OverviewZoom, 16384}, 16359},
+        CursorCase{"overviewPast", {681, 2, 2, Overview16384, dgr::OverviewZoom, 16384}, std::nullopt},
+        CursorCase{"overviewMargin", {15, 2, 2, Overview16384, dgr::OverviewZoom, 16384}, std::nullopt},
+        // The overview of a file that fits reads out as zoom 1 does.
+        CursorCase{"fittingOverviewMargin", {7, 2, 2, Overview20, dgr::OverviewZoom, 20}, std::nullopt},
+        CursorCase{"fittingOverviewFirst", {8, 2, 2, Overview20, dgr::OverviewZoom, 20}, 0},
+        CursorCase{"fittingOverviewFirstEnd", {41, 2, 2, Overview20, dgr::OverviewZoom, 20}, 0},
+        CursorCase{"fittingOverviewSecond", {42, 2, 2, Overview20, dgr::OverviewZoom, 20}, 1},
+        CursorCase{"fittingOverviewLast", {687, 2, 2, Overview20, dgr::OverviewZoom, 20}, 19},
+        CursorCase{"fittingOverviewPast", {688, 2, 2, Overview20, dgr::OverviewZoom, 20}, std::nullopt},
         CursorCase{"largestFirst", AtLargest(16, 2), 0},
         CursorCase{"largestLeftMargin", AtLargest(15, 2), std::nullopt},
         CursorCase{"largestLast", AtLargest(679, -4193637), Largest - 1},

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/Canvas.h"
 #include "view/Plot.h"
+#include "view/SegmentScale.h"
 #include "WholeLayer.h"
 
 using dgr::GridGeometry;
@@ -45,39 +47,98 @@ constexpr PlotGeometry Earlier{20, 7, 1, 5, 9};
 // The grid layer the plot pipeline renders after the earlier draw.
 dgr::PlotLayers Plot(const dgr::PlotState& state) { return dgr::RenderPlot({}, state, Earlier); }
 
-// A segment is Stretch x zoom pixels wide, Stretch shared out at zoom 1; the layers are the
-// zoomed plot with 16 pixels each side, at least the visible plot.
+// How many times its zoom-1 width a segment is: the overview of a file that fits is zoom 1.
+int Factor(int zoom) { return zoom == dgr::OverviewZoom ? 1 : zoom; }
+
+// A segment is Stretch x zoom pixels wide, Stretch shared out at zoom 1. At zoom 1 the layers
+// are the visible plot, or the segments at a pixel each with 16 pixels each side where that is
+// wider; zoomed, the zoomed plot with 16 pixels each side, at least the visible plot. The
+// overview of a file that fits at zoom 1 is zoom 1. These cases draw whole columns per segment.
 const std::vector<GridCase> Cases = {
     {"count256", 256, 1, 800, false, 800, {20, 3, 1, 16, 784}},
     {"count256Depot", 256, 1, 800, true, 800, {20, 3, 1, 16, 784}},
     {"count256Zoom2", 256, 2, 800, false, 1568, {20, 3, 1, 16, 1552}},
     {"count256Zoom4", 256, 4, 800, false, 3104, {20, 3, 1, 16, 3088}},
+    {"count256Overview", 256, dgr::OverviewZoom, 800, false, 800, {20, 3, 1, 16, 784}},
     {"count512", 512, 1, 697, false, 697, {20, 1, 1, 92, 604}},
     {"count512Zoom2", 512, 2, 697, false, 1056, {20, 1, 1, 16, 1040}},
     {"count512Zoom4", 512, 4, 697, true, 2080, {20, 1, 1, 16, 2064}},
+    {"count512Overview", 512, dgr::OverviewZoom, 697, true, 697, {20, 1, 1, 92, 604}},
     {"count128", 128, 1, 697, false, 697, {20, 5, 1, 28, 668}},
     {"count400", 400, 1, 832, false, 832, {20, 2, 1, 16, 816}},
     {"count256NarrowScreen", 256, 1, 697, false, 697, {20, 2, 1, 92, 604}},
-    {"count20", 20, 1, 697, false, 712, {20, 34, 1, 16, 696}},
-    {"count12", 12, 1, 697, false, 728, {20, 58, 1, 16, 712}},
+    {"count20", 20, 1, 697, false, 697, {20, 34, 1, 8, 688}},
+    {"count20Zoom2", 20, 2, 697, false, 1392, {20, 34, 1, 16, 1376}},
+    {"count20Zoom4", 20, 4, 697, true, 2752, {20, 34, 1, 16, 2736}},
+    {"count20Overview", 20, dgr::OverviewZoom, 697, false, 697, {20, 34, 1, 8, 688}},
+    {"count12", 12, 1, 697, false, 697, {20, 58, 1, 0, 696}},
+    {"count12Zoom2", 12, 2, 697, false, 1424, {20, 58, 1, 16, 1408}},
+    {"count12Zoom4", 12, 4, 697, false, 2816, {20, 58, 1, 16, 2800}},
+    {"count12Overview", 12, dgr::OverviewZoom, 697, true, 697, {20, 58, 1, 0, 696}},
+    // The most segments that fit at zoom 1: 665 + 32 = 697.
+    {"count665", 665, 1, 697, false, 697, {20, 1, 1, 16, 681}},
+    {"count665Overview", 665, dgr::OverviewZoom, 697, false, 697, {20, 1, 1, 16, 681}},
+    {"count666", 666, 1, 697, false, 698, {20, 1, 1, 16, 682}},
     {"count1000", 1000, 1, 697, false, 1032, {20, 1, 1, 16, 1016}},
+    {"count1000Zoom2", 1000, 2, 697, false, 2032, {20, 1, 1, 16, 2016}},
+    {"count1000Zoom4", 1000, 4, 697, false, 4032, {20, 1, 1, 16, 4016}},
     // No segments: a plain layer, the earlier geometry stays.
     {"count0", 0, 1, 697, false, 697, {20, 7, 1, 5, 9}},
     {"count0Zoom4", 0, 4, 800, false, 800, {20, 7, 1, 5, 9}},
+    {"count0Overview", 0, dgr::OverviewZoom, 697, false, 697, {20, 7, 1, 5, 9}},
     {"count0BeforeAnyFile", 0, 1, 0, false, 32, {20, 7, 1, 5, 9}},
 };
 
-class GridTest : public testing::TestWithParam<GridCase> {};
+// Files wider than the visible plot at zoom 1: their overview squeezes the whole file into the
+// visible plot less 16 pixels each side.
+const std::vector<GridCase> SqueezedCases = {
+    {"count666Overview", 666, dgr::OverviewZoom, 697, false, 697, {20, 1, 1, 16, 681, true}},
+    {"count1000Overview", 1000, dgr::OverviewZoom, 697, false, 697, {20, 1, 1, 16, 681, true}},
+    {"count16384Overview", 16384, dgr::OverviewZoom, 697, true, 697, {20, 1, 1, 16, 681, true}},
+    {"count1000OverviewWide", 1000, dgr::OverviewZoom, 832, false, 832, {20, 1, 1, 16, 816, true}},
+};
 
-TEST_P(GridTest, GeometryAndLayerWidth) {
-  const GridCase& c = GetParam();
+const GridCase& Named(const std::string& name) {
+  return *std::find_if(Cases.begin(), Cases.end(), [&](const GridCase& c) { return c.name == name; });
+}
+
+void ExpectGeometry(const GridCase& c) {
   EXPECT_EQ(GridGeometry(InputOf(c), Earlier), c.geometry);
   EXPECT_EQ(LayerWidth(c.segments, c.zoom, c.plotWidth), c.layerWidth);
+  EXPECT_EQ(dgr::Squeezed(c.segments, c.zoom, c.plotWidth), c.geometry.Squeezed);
   const dgr::PlotLayers layer = Plot(InputOf(c));
   EXPECT_EQ(layer.Geometry, c.geometry);
   EXPECT_EQ(layer.Width, c.layerWidth);
   EXPECT_EQ(layer.Grid->Width(), c.layerWidth);
   EXPECT_EQ(layer.Grid->Height(), Height);
+}
+
+class GridTest : public testing::TestWithParam<GridCase> {};
+class SqueezedGridTest : public testing::TestWithParam<GridCase> {};
+
+TEST_P(GridTest, GeometryAndLayerWidth) { ExpectGeometry(GetParam()); }
+TEST_P(SqueezedGridTest, GeometryAndLayerWidth) { ExpectGeometry(GetParam()); }
+
+// The scale the curves and the cursor take from the geometry: whole columns per segment unless
+// the geometry is squeezed, then the plot's columns shared among the segments.
+TEST_P(GridTest, ScaleOfTheGeometry) {
+  const GridCase& c = GetParam();
+  if (c.segments == 0) return;
+  const dgr::SegmentScale scale = dgr::ScaleOf(c.geometry, c.zoom, c.segments);
+  EXPECT_FALSE(scale.Squeezed());
+  EXPECT_EQ(scale.Num, c.geometry.Stretch * Factor(c.zoom));
+  EXPECT_EQ(scale.ColumnOf(c.segments), c.geometry.PlotRight);
+}
+TEST_P(SqueezedGridTest, ScaleOfTheGeometry) {
+  const GridCase& c = GetParam();
+  const dgr::SegmentScale scale = dgr::ScaleOf(c.geometry, c.zoom, c.segments);
+  EXPECT_TRUE(scale.Squeezed());
+  EXPECT_EQ(scale.ColumnOf(0), c.geometry.LeftMargin);
+  EXPECT_EQ(scale.ColumnOf(c.segments), c.geometry.PlotRight);
+  EXPECT_EQ(scale.SegmentAt(c.geometry.PlotRight), c.segments);
+  // Every column holds a segment or more.
+  EXPECT_GE(scale.ColumnsFor(c.segments), c.geometry.PlotRight - c.geometry.LeftMargin);
+  EXPECT_LT(scale.ColumnsFor(1), 1);
 }
 
 // What the picture must show, worked out from the geometry: where the lines stand and which
@@ -92,7 +153,7 @@ struct SegmentLine {
 std::vector<SegmentLine> SegmentLines(const GridCase& c) {
   std::vector<SegmentLine> lines;
   const PlotGeometry& g = c.geometry;
-  const int step = g.Stretch * 8 * c.zoom;
+  const int step = g.Stretch * 8 * Factor(c.zoom);
   for (int x = g.PlotRight, k = 0, n = c.segments; x >= g.LeftMargin; x -= step, ++k, n -= 8) {
     lines.push_back({x, k, n, k % 2 == 0 || x - step < g.LeftMargin});
   }
@@ -157,7 +218,7 @@ struct Label {
 void LabelsAndLines(const GridCase& c, const TCanvas& canvas, std::vector<Label>& labels, std::vector<Area>& areas) {
   const int topStep = c.depot ? 250 : 125;
   const std::vector<SegmentLine> lines = SegmentLines(c);
-  const int step = c.geometry.Stretch * 8 * c.zoom;
+  const int step = c.geometry.Stretch * 8 * Factor(c.zoom);
   int digit = 0;
   for (const char* d : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}) digit = std::max(digit, canvas.TextExtent(d).cx);
   const auto stride = [&](long long largest) {
@@ -280,10 +341,12 @@ TEST_P(GridTest, Picture) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridTest, testing::ValuesIn(Cases),
                          [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, SqueezedGridTest, testing::ValuesIn(SqueezedCases),
+                         [](const testing::TestParamInfo<GridCase>& info) { return info.param.name; });
 
 // The worked figures, spelled out for the 256-segment plot at zoom 1.
 TEST(GridFigures, Count256LinesAndLabels) {
-  const GridCase& c = Cases[0];
+  const GridCase& c = Named("count256");
   const std::vector<SegmentLine> lines = SegmentLines(c);
   ASSERT_EQ(lines.size(), 33u);
   EXPECT_EQ(lines.front().x, 784);
@@ -295,7 +358,7 @@ TEST(GridFigures, Count256LinesAndLabels) {
   EXPECT_EQ(lines[30].segment, 16);
   EXPECT_EQ(lines.back().segment, 0);
   EXPECT_EQ(DashedColumns(c), (std::set<int>{16, 112, 208, 304, 400, 496, 592, 688, 784}));
-  std::set<int> depotGroups = DashedColumns(Cases[1]);
+  std::set<int> depotGroups = DashedColumns(Named("count256Depot"));
   depotGroups.erase(16);
   EXPECT_EQ(depotGroups.size(), 16u);
   EXPECT_EQ(*depotGroups.begin(), 64);
@@ -308,18 +371,20 @@ TEST(GridFigures, Count256LinesAndLabels) {
   for (int y = LabelY + 1; y < Height; ++y) EXPECT_EQ(grid.Pixel(760, y), clAqua) << y;
 }
 
+// Few segments share the visible plot at zoom 1 with what is left as margins: 20 segments of 34
+// pixels from 8 to 688, 12 of 58 from 0 to 696.
 TEST(GridFigures, FewSegmentsLabelTheLeftmostLineAlways) {
-  const GridCase& twenty = Cases[10];
-  const std::vector<SegmentLine> lines20 = SegmentLines(twenty);
+  const std::vector<SegmentLine> lines20 = SegmentLines(Named("count20"));
   ASSERT_EQ(lines20.size(), 3u);
-  EXPECT_EQ(lines20[0].x, 696);
-  EXPECT_EQ(lines20[1].x, 424);
-  EXPECT_EQ(lines20[2].x, 152);
+  EXPECT_EQ(lines20[0].x, 688);
+  EXPECT_EQ(lines20[1].x, 416);
+  EXPECT_EQ(lines20[2].x, 144);
   EXPECT_FALSE(lines20[1].bottomLabel);
   EXPECT_EQ(lines20[2].segment, 4);
-  const std::vector<SegmentLine> lines12 = SegmentLines(Cases[11]);
+  const std::vector<SegmentLine> lines12 = SegmentLines(Named("count12"));
   ASSERT_EQ(lines12.size(), 2u);
-  EXPECT_EQ(lines12[1].x, 248);
+  EXPECT_EQ(lines12[0].x, 696);
+  EXPECT_EQ(lines12[1].x, 232);
   EXPECT_TRUE(lines12[1].bottomLabel);
   EXPECT_EQ(lines12[1].segment, 4);
 }
@@ -331,7 +396,7 @@ TEST(GridFigures, OverviewSqueezesTheWholeFile) {
   const dgr::PlotState state{16384, dgr::OverviewZoom, 697, true, 16, Height};
   const dgr::PlotLayers layer = Plot(state);
   EXPECT_EQ(layer.Width, 697);
-  EXPECT_EQ(layer.Geometry, (PlotGeometry{20, 1, 1, 16, 681}));
+  EXPECT_EQ(layer.Geometry, (PlotGeometry{20, 1, 1, 16, 681, true}));
   const TBitmap grid = Whole(*layer.Grid);
   std::set<int> lines;
   for (int k = 0; k <= 64; ++k) lines.insert(16 + (16384 - 256 * k) * 665 / 16384);

@@ -150,7 +150,7 @@ TEST(Overview, ColumnsSpanTheirSegmentsValues) {
   const dgr::PlotLayers layers = dgr::RenderPlot(std::make_shared<const dgr::SegmentArrays>(arrays),
                                                  {1000, dgr::OverviewZoom, 697, true, 16, 312}, PlotGeometry{});
   ASSERT_EQ(layers.Width, 697);
-  ASSERT_EQ(layers.Geometry, (PlotGeometry{20, 1, 1, 16, 681}));
+  ASSERT_EQ(layers.Geometry, (PlotGeometry{20, 1, 1, 16, 681, true}));
   const TBitmap code = Whole(*layers.Curves[dgr::IndexOf(Curve::Code)]);
   const TBitmap fuel = Whole(*layers.Curves[dgr::IndexOf(Curve::Fuel)]);
   for (int x = 0; x < 697; ++x) {
@@ -163,6 +163,62 @@ TEST(Overview, ColumnsSpanTheirSegmentsValues) {
     // Segments 0 to 499 lie in columns 16 to 348 (column 348 holds 499 and 500).
     EXPECT_EQ(fuel.Pixel(x, 232), plot && x <= 348 ? clGreen : platform::graphics::clAqua) << x;
   }
+}
+
+// The overview of a file that fits the visible plot at zoom 1 is the zoom-1 plot, pixel for
+// pixel: every layer and their composite. Only a file wider than the plot at zoom 1 is squeezed.
+TEST(Overview, OfAFileThatFitsIsTheZoomOnePlot) {
+  struct Case {
+    int segments;
+    int plotWidth;
+    bool squeezed;
+  };
+  for (const Case c : {Case{12, 697, false}, Case{20, 697, false}, Case{256, 800, false}, Case{512, 697, false},
+                       Case{665, 697, false}, Case{666, 697, true}, Case{1000, 697, true}}) {
+    SCOPED_TRACE(c.segments);
+    const auto arrays = std::make_shared<const dgr::SegmentArrays>(Arrays(c.segments));
+    const dgr::PlotState zoomOne{c.segments, 1, c.plotWidth, false, 32, 312};
+    dgr::PlotState overview = zoomOne;
+    overview.Zoom = dgr::OverviewZoom;
+    const dgr::PlotLayers one = dgr::RenderPlot(arrays, zoomOne, PlotGeometry{}, arrays);
+    const dgr::PlotLayers all = dgr::RenderPlot(arrays, overview, PlotGeometry{}, arrays);
+    EXPECT_EQ(all.Geometry.Squeezed, c.squeezed);
+    if (c.squeezed) {
+      EXPECT_EQ(all.Width, c.plotWidth);
+      EXPECT_GT(one.Width, c.plotWidth);
+      continue;
+    }
+    EXPECT_EQ(all.Geometry, one.Geometry);
+    ASSERT_EQ(all.Width, one.Width);
+    EXPECT_EQ(all.Width, c.plotWidth);
+    const ColumnRange whole{0, one.Width};
+    ExpectCrop(Whole(*one.Grid), Whole(*all.Grid), whole, "grid");
+    for (const dgr::CurveTraits& curve : dgr::Curves) {
+      const std::size_t i = dgr::IndexOf(curve.Id);
+      ExpectCrop(Whole(*one.Curves[i]), Whole(*all.Curves[i]), whole, std::string(curve.Name));
+    }
+    ExpectCrop(Whole(*one.Reference), Whole(*all.Reference), whole, "reference");
+    const auto compose = [](const dgr::PlotLayers& layers) {
+      return dgr::ComposeLayers(*layers.Grid, {layers.Curves[0].get(), layers.Curves[1].get(), layers.Curves[2].get(),
+                                               layers.Reference.get()},
+                                {0, layers.Width});
+    };
+    ExpectCrop(compose(one), compose(all), whole, "composite");
+  }
+}
+
+// The overview of 20 segments draws steps: each segment's code stroke crosses all its 34
+// columns, not one column per segment.
+TEST(Overview, OfTwentySegmentsDrawsSteps) {
+  const auto arrays = std::make_shared<const dgr::SegmentArrays>(Arrays(20));
+  const dgr::PlotLayers layers = dgr::RenderPlot(arrays, {20, dgr::OverviewZoom, 697, false, 32, 312}, PlotGeometry{});
+  ASSERT_EQ(layers.Geometry, (PlotGeometry{20, 34, 1, 8, 688}));
+  const TBitmap code = Whole(*layers.Curves[dgr::IndexOf(Curve::Code)]);
+  for (int k = 0; k < 20; ++k) {
+    const int row = 292 - arrays->CodeData[std::size_t(k)];
+    for (int x = 8 + 34 * k; x < 8 + 34 * (k + 1); ++x) ASSERT_EQ(code.Pixel(x, row), clBlue) << "segment " << k << " column " << x;
+  }
+  for (int x = 0; x < 8; ++x) EXPECT_EQ(code.Pixel(x, 292 - arrays->CodeData[0]), platform::graphics::clAqua) << x;
 }
 
 // The reference is the other file's sensor code in its own colour, dotted: of a stroke only the
