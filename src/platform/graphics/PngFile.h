@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,12 +11,48 @@
 
 namespace platform::graphics {
 
+// The widest and the tallest PNG file written: libpng's limits for the files it writes and
+// reads unless a program raises them, so every file written opens wherever libpng reads it.
+inline constexpr int MaxPngWidth = 1000000;
+inline constexpr int MaxPngHeight = 1000000;
+
+// Why a picture of this size cannot be written as a PNG file, naming the limit it passes; ""
+// when it can.
+std::string PngSizeProblem(int width, int height);
+
+// A picture rendered a run of columns at a time, as picture sources render: Render(first, count)
+// gives columns [first, first + count) of it, every one of its Height rows.
+struct ColumnPicture {
+  int Width = 0;
+  int Height = 0;
+  std::function<TBitmap(int first, int count)> Render;
+};
+
+// Takes the next bytes of a PNG file; gives false when they cannot go where they must.
+using PngByteSink = std::function<bool(std::span<const std::uint8_t>)>;
+
+// What EncodePng holds of a picture at once, besides libpng's own few rows: a run of rendered
+// columns and a block of whole rows.
+inline constexpr std::size_t PngWorkingBytes = std::size_t(32) << 20;
+
+// Encodes the picture as an 8-bit RGB PNG file with its exact colours, handing the bytes to sink
+// in order. A picture that is too wide or tall is refused before anything is rendered or handed
+// on. The picture is written a block of rows at a time: each block is filled from runs of
+// columns rendered one after another and then compressed, so no more than about workingBytes is
+// held whatever the width; a picture whose rows do not all fit in one block is rendered once for
+// each block. Gives "" or why it stopped; a sink that refuses bytes stops it.
+std::string EncodePng(const ColumnPicture& picture, const PngByteSink& sink, std::size_t workingBytes = PngWorkingBytes);
+
+// Writes the picture as a PNG file by replacing the file all at once
+// (platform::system::FileReplacement): whatever stops the encoding, the file is left as it was.
+// Gives "" on success, else the reason.
+std::string WritePngFile(const std::string& path, const ColumnPicture& picture);
+
 // The bitmap as the bytes of an 8-bit RGB PNG file with its exact colours; empty for an empty
-// bitmap.
+// bitmap or one too large for a PNG file.
 std::vector<std::uint8_t> EncodePng(const TBitmap& bitmap);
 
-// Writes the bitmap as a PNG file by replacing the file all at once
-// (platform::system::FileReplacement). Gives "" on success, else the reason.
+// WritePngFile for a picture that exists as one bitmap.
 std::string WritePngFile(const std::string& path, const TBitmap& bitmap);
 
 // WritePngFile, giving true on success.

@@ -2,16 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "platform/system/FaultInjection.h"
+#include "platform/system/ScratchFolder.h"
+
+using platform::graphics::ColumnPicture;
+using platform::graphics::EncodePng;
+using platform::graphics::MaxPngHeight;
+using platform::graphics::MaxPngWidth;
+using platform::graphics::PngWorkingBytes;
 using platform::graphics::RGBColor;
 using platform::graphics::ReadPng;
 using platform::graphics::TBitmap;
+using platform::graphics::TColor;
 using platform::graphics::WritePng;
+using platform::graphics::WritePngFile;
 using platform::graphics::clAqua;
 using platform::graphics::clMedGray;
+using platform::system::FileStep;
 
 namespace {
 
@@ -48,6 +61,132 @@ TEST(PngFile, FailuresGiveFalseAndLeaveTheBitmap) {
   EXPECT_FALSE(ReadPng(garbage, kept));
   EXPECT_EQ(kept.Width(), 3);
   std::remove(garbage.c_str());
+}
+
+TColor PixelAt(int x, int y) { return RGBColor(std::uint8_t(x * 37 + y), std::uint8_t(y * 51 + x / 256), std::uint8_t(x ^ y)); }
+
+// A picture whose every pixel tells where it is, rendered on demand; it records the runs asked.
+struct CountedPicture {
+  int width;
+  int height;
+  std::vector<std::pair<int, int>> runs;  // first, count
+
+  ColumnPicture Picture() {
+    return {width, height, [this](int first, int count) {
+              runs.emplace_back(first, count);
+              TBitmap run(count, height);
+              for (int y = 0; y < height; ++y)
+                for (int x = 0; x < count; ++x) run.SetPixel(x, y, PixelAt(first + x, y));
+              return run;
+            }};
+  }
+};
+
+std::vector<std::uint8_t> Encoded(const ColumnPicture& picture, std::size_t workingBytes) {
+  std::vector<std::uint8_t> bytes;
+  const std::string problem = EncodePng(picture, [&](std::span<const std::uint8_t> piece) {
+    bytes.insert(bytes.end(), piece.begin(), piece.end());
+    return true;
+  }, workingBytes);
+  EXPECT_EQ(problem, "");
+  return bytes;
+}
+
+// However little memory it may hold, the picture comes out whole and exact: rendered in runs of
+// columns no larger than a quarter of that memory, as often as its blocks of rows need.
+TEST(PngFile, APictureRenderedInRunsIsWrittenExactly) {
+  struct Case {
+    const char* what;
+    int width;
+    int height;
+    std::size_t workingBytes;
+    int renderings;  // of each column
+  };
+  for (const Case& c : std::vector<Case>{{"one block, one run", 300, 7, PngWorkingBytes, 1},
+                                         {"blocks of 3 rows, runs of 5 columns", 50, 7, 600, 3},
+                                         {"a row and a column at a time", 9, 4, 1, 4},
+                                         {"blocks of 2 rows, wider than 256 colours", 700, 3, 6000, 2}}) {
+    SCOPED_TRACE(c.what);
+    CountedPicture counted{c.width, c.height, {}};
+    const std::vector<std::uint8_t> bytes = Encoded(counted.Picture(), c.workingBytes);
+    ScratchFolder folder;
+    const std::string path = folder.Write("a.png", bytes);
+    TBitmap read;
+    ASSERT_TRUE(ReadPng(path, read));
+    ASSERT_EQ(read.Width(), c.width);
+    ASSERT_EQ(read.Height(), c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) ASSERT_EQ(read.Pixel(x, y), PixelAt(x, y)) << x << "," << y;
+    std::vector<int> renderings(std::size_t(c.width), 0);
+    for (const auto& [first, count] : counted.runs) {
+      EXPECT_LE(std::size_t(count) * std::size_t(c.height) * sizeof(TColor), std::max<std::size_t>(c.workingBytes / 4, std::size_t(c.height) * sizeof(TColor)));
+      for (int x = first; x < first + count; ++x) ++renderings[std::size_t(x)];
+    }
+    EXPECT_TRUE(std::all_of(renderings.begin(), renderings.end(), [&](int n) { return n == c.renderings; }));
+  }
+}
+
+// The largest picture libpng writes and reads with its usual limits is written; one pixel more
+// is refused before anything is rendered or handed on, naming the limit.
+TEST(PngFile, APictureTooLargeForPngIsRefusedBeforeAnyWork) {
+  CountedPicture widest{MaxPngWidth, 1, {}};
+  ScratchFolder folder;
+  const std::string path = folder.Write("widest.png", Encoded(widest.Picture(), PngWorkingBytes));
+  TBitmap read;
+  ASSERT_TRUE(ReadPng(path, read));
+  EXPECT_EQ(read.Width(), MaxPngWidth);
+  EXPECT_EQ(read.Pixel(MaxPngWidth - 1, 0), PixelAt(MaxPngWidth - 1, 0));
+
+  struct Case {
+    int width;
+    int height;
+    std::string problem;
+  };
+  for (const Case& c : std::vector<Case>{
+           {MaxPngWidth + 1, 312, "the picture is 1000001 pixels wide, wider than the 1000000 a PNG file may be"},
+           {3145776, 312, "the picture is 3145776 pixels wide, wider than the 1000000 a PNG file may be"},
+           {4, MaxPngHeight + 1, "the picture is 1000001 pixels high, higher than the 1000000 a PNG file may be"},
+           {0, 312, "the picture is empty"},
+           {4, 0, "the picture is empty"}}) {
+    CountedPicture counted{c.width, c.height, {}};
+    int handedOn = 0;
+    EXPECT_EQ(EncodePng(counted.Picture(), [&](std::span<const std::uint8_t>) { return ++handedOn > 0; }), c.problem);
+    EXPECT_TRUE(counted.runs.empty()) << c.width;
+    EXPECT_EQ(handedOn, 0) << c.width;
+  }
+}
+
+// Whatever stops a picture on its way into a file leaves the old file exactly as it was, with
+// nothing beside it.
+TEST(PngFile, AFailedWriteLeavesTheOldFile) {
+  struct Case {
+    const char* what;
+    int width;
+    std::optional<FileStep> fault;
+    bool badRender;
+    std::string problem;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"too wide", MaxPngWidth + 1, std::nullopt, false,
+            "the picture is 1000001 pixels wide, wider than the 1000000 a PNG file may be"},
+           {"disk full", 20000, FileStep::Write, false, "the new content cannot be written: No space left on device"},
+           {"flush fails", 20000, FileStep::Flush, false, "the new content cannot be flushed to disk: Input/output error"},
+           {"render gives too little", 2000, std::nullopt, true,
+            "columns 0 to 1999 were rendered 1999 by 312 pixels instead of 2000 by 312"}}) {
+    SCOPED_TRACE(c.what);
+    ScratchFolder folder;
+    const std::vector<std::uint8_t> old = {1, 2, 3};
+    const std::string path = folder.Write("a.png", old);
+    CountedPicture counted{c.width, 312, {}};
+    ColumnPicture picture = counted.Picture();
+    if (c.badRender) picture.Render = [](int, int count) { return TBitmap(count - 1, 312); };
+    std::optional<FaultInjection> fault;
+    if (c.fault) fault.emplace(*c.fault, 0);
+    EXPECT_EQ(WritePngFile(path, picture), c.problem);
+    fault.reset();
+    EXPECT_EQ(ReadAllBytes(path), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("")), std::filesystem::directory_iterator()), 1);
+  }
 }
 
 }  // namespace
