@@ -125,6 +125,54 @@ TEST(DgrtoolRender, NeverWritesOverItsInput) {
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("soft.png")));
 }
 
+// The reference is an input too: an output that names it under any name is refused, and so is
+// one naming the input while a reference is given.
+TEST(DgrtoolRender, NeverWritesOverItsReference) {
+  ScratchFolder folder;
+  const std::string input = folder.Write("a.dgr", Sample());
+  const std::string reference = folder.Write("b.dgr", Sample("эталон"));
+  std::filesystem::create_hard_link(reference, folder.Path("hard.png"));
+  std::filesystem::create_symlink(reference, folder.Path("soft.png"));
+  std::filesystem::create_directory(folder.Path("sub"));
+  struct Case {
+    std::string output;
+    std::string role;
+  };
+  for (const Case& c : std::vector<Case>{{reference, "reference"},
+                                         {folder.Path("hard.png"), "reference"},
+                                         {folder.Path("soft.png"), "reference"},
+                                         {folder.Path("sub/../b.dgr"), "reference"},
+                                         {input, "input"}}) {
+    const ToolRun run = RunDgrtool(folder, {"render", input, "--reference", reference, "-o", c.output});
+    EXPECT_EQ(run.status, 1) << c.output;
+    EXPECT_EQ(run.err, "dgrtool: " + c.output + ": is the " + c.role + " file; nothing written\n");
+    EXPECT_EQ(ReadAllBytes(input), Sample());
+    EXPECT_EQ(ReadAllBytes(reference), Sample("эталон"));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("soft.png")));
+}
+
+// A picture wider than a PNG file may be is refused before anything is rendered: the old output
+// stays as it was and nothing is left beside it.
+TEST(DgrtoolRender, APictureTooWideForPngIsRefused) {
+  ScratchFolder folder;
+  const std::string input = folder.Write("wide.dgr", EncodeDiagramFile(SampleDiagram(300000, 64, "", 7)));
+  const std::string output = folder.Write("old.png", {1, 2, 3});
+  const ToolRun run = RunDgrtool(folder, {"render", input, "--zoom", "4", "-o", output});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "dgrtool: " + output +
+                         ": the picture is 1200032 pixels wide, wider than the 1000000 a PNG file may be; nothing written "
+                         "(--view or a smaller --zoom gives a narrower picture)\n");
+  EXPECT_EQ(ReadAllBytes(output), (std::vector<std::uint8_t>{1, 2, 3}));
+  const std::size_t entries = static_cast<std::size_t>(
+      std::distance(std::filesystem::directory_iterator(folder.Path("")), std::filesystem::directory_iterator()));
+  EXPECT_EQ(entries, 4u);  // the two files and the two captured outputs
+  // Standard output gets nothing either.
+  const ToolRun piped = RunDgrtool(folder, {"render", input, "--zoom", "4", "-o", "-"});
+  EXPECT_EQ(piped.status, 1);
+  EXPECT_EQ(piped.out, "");
+}
+
 // Peak resident memory of one dgrtool run, in KiB.
 long PeakKiB(const std::vector<std::string>& arguments) {
   const pid_t child = ::fork();
@@ -175,6 +223,22 @@ TEST(DgrtoolMemory, FollowsWhatIsShownOfAHugeComment) {
       EXPECT_LE(PeakKiB(withHuge) - baseline, c.limitKiB) << c.what << ", " << command[0] << " " << command.size();
     }
   }
+}
+
+// The whole layers are written a block of rows at a time from runs of columns, so a picture of
+// 262,176 columns, 327 MB as one bitmap, costs little memory.
+TEST(DgrtoolMemory, RenderingAWidePictureHoldsLittleOfIt) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so peak memory says nothing here";
+#endif
+  ScratchFolder folder;
+  const std::string input = folder.Write("wide.dgr", EncodeDiagramFile(SampleDiagram(65536, 64, "", 8)));
+  const std::string output = folder.Path("wide.png");
+  EXPECT_LE(PeakKiB({"render", input, "--zoom", "4", "-o", output}), 64 << 10);
+  const std::vector<std::uint8_t> png = ReadAllBytes(output);
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ((png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19], 262176) << "width in the header";
+  EXPECT_EQ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23], 312) << "height in the header";
 }
 
 // A full disk, where a small file system can be mounted to have one.

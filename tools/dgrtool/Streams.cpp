@@ -100,20 +100,18 @@ bool SameSegmentCount(const std::string& path, const DiagramFile& file, const st
   return false;
 }
 
-bool IsInputFile(const std::string& output, const std::string& input, const std::optional<FileIdentity>& inputIdentity) {
-  if (output == StandardStream) return false;
-  if (output == input) return true;
+bool OutputIsNoInput(const std::string& output, const std::vector<InputFile>& read) {
+  if (output == StandardStream) return true;
   const auto stamp = platform::system::StampOfPath(output);
-  return stamp && inputIdentity && stamp->Device == inputIdentity->Stamp.Device && stamp->Inode == inputIdentity->Stamp.Inode;
-}
-
-std::optional<InputDiagram> ReadInputWritingTo(const std::string& path, const std::string& output) {
-  std::optional<InputDiagram> input = ReadInput(path);
-  if (input && IsInputFile(output, path, input->Identity)) {
-    ReportFileProblem(output, "is the input file; nothing written");
-    return std::nullopt;
+  for (const InputFile& file : read) {
+    const bool same = output == file.Path || (stamp && file.Identity && stamp->Device == file.Identity->Stamp.Device &&
+                                              stamp->Inode == file.Identity->Stamp.Inode);
+    if (same) {
+      ReportFileProblem(output, fmt::format("is the {}; nothing written", file.Role));
+      return false;
+    }
   }
-  return input;
+  return true;
 }
 
 }  // namespace dgr

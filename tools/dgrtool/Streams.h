@@ -47,12 +47,19 @@ bool SameSegmentCount(const std::string& path, const DiagramFile& file, const st
 // a usage problem of command (the caller exits with UsageErrorStatus).
 bool StandardInputOnce(const std::string& command, const std::vector<std::string>& paths);
 
-// ReadInput for a command that writes output: also refuses, reporting it, an output that is the
-// input file.
-std::optional<InputDiagram> ReadInputWritingTo(const std::string& path, const std::string& output);
+// A file a command has read, as OutputIsNoInput compares it with the output: its path, its
+// identity (none for standard input) and what it is to the command, for the message ("input
+// file", "reference file").
+struct InputFile {
+  std::string Path;
+  std::optional<FileIdentity> Identity;
+  std::string_view Role;
+};
 
-// Whether output names the file input was read from: the same path, or the same file under
-// another name (a link, "./" and the like). Standard output never does.
-bool IsInputFile(const std::string& output, const std::string& input, const std::optional<FileIdentity>& inputIdentity);
+// Whether output names none of the files read, under any name: not the same path, nor the same
+// file reached another way (a hard or symbolic link, "./" and the like), told by its device and
+// inode where output exists. Standard output never names one. If output names one, reports it
+// against output and gives false.
+bool OutputIsNoInput(const std::string& output, const std::vector<InputFile>& read);
 
 }  // namespace dgr

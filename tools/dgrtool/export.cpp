@@ -48,8 +48,8 @@ void AddExportCommand(CLI::App& app, int& exitStatus) {
   command->add_option("-o,--output", options->output, "File to write, replaced whole; - for standard output")
       ->capture_default_str();
   command->callback([options, &exitStatus] {
-    const std::optional<InputDiagram> input = ReadInputWritingTo(options->input, options->output);
-    if (!input) {
+    const std::optional<InputDiagram> input = ReadInput(options->input);
+    if (!input || !OutputIsNoInput(options->output, {{options->input, input->Identity, "input file"}})) {
       exitStatus = 1;
       return;
     }

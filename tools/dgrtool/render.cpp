@@ -1,28 +1,28 @@
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <span>
 #include <string>
 #include <vector>
-
-#include <fmt/format.h>
 
 #include "Commands.h"
 #include "Report.h"
 #include "Streams.h"
 #include "diagram_file/DiagramFile.h"
 #include "diagram_file/SiteMode.h"
-#include "platform/graphics/Compose.h"
 #include "platform/graphics/PngFile.h"
-#include "platform/system/DisplayText.h"
 #include "view/Columns.h"
 #include "view/Pan.h"
 #include "view/Plot.h"
 
 namespace dgr {
 
-using platform::graphics::DrawTransparent;
+using platform::graphics::ColumnPicture;
 using platform::graphics::EncodePng;
+using platform::graphics::MaxPngWidth;
+using platform::graphics::PngSizeProblem;
+using platform::graphics::WritePngFile;
 
 namespace {
 
@@ -38,13 +38,13 @@ struct RenderOptions {
   std::string reference;
 };
 
-// The moving layers after loading the file into a fresh window in the given site mode and then
-// choosing the zoom. The draw of the load hands on only its geometry, and the draw of the zoom
-// change recomputes all of it unless the file has no segments, when both keep the geometry a
-// new window starts with: so one draw at the final zoom gives the same pictures. With --view,
-// only the columns the visible plot shows with the layers panned by --left, held within their
-// range as the window holds them.
-TBitmap RenderLayers(DiagramFile file, const RenderOptions& options, std::shared_ptr<const SegmentArrays> reference) {
+// The picture of the moving layers after loading the file into a fresh window in the given site
+// mode and then choosing the zoom. The draw of the load hands on only its geometry, and the draw
+// of the zoom change recomputes all of it unless the file has no segments, when both keep the
+// geometry a new window starts with: so one draw at the final zoom gives the same pictures. With
+// --view, only the columns the visible plot shows with the layers panned by --left, held within
+// their range as the window holds them. Nothing is rendered until columns are asked for.
+ColumnPicture PictureOf(DiagramFile file, const RenderOptions& options, std::shared_ptr<const SegmentArrays> reference) {
   const SiteModeDecision site = DecideSiteMode(file.SiteType, file.SegmentCount, options.mode == "nb");
   const PlotState state =
       FirstLoadState(file.SegmentCount, site.DepotMode, site.GroupSize,
@@ -56,12 +56,34 @@ TBitmap RenderLayers(DiagramFile file, const RenderOptions& options, std::shared
     const PanRange range{0, layers.Width, state.PlotWidth > 0 ? state.PlotWidth : layers.Width};
     columns = {-range.LeftAt(options.left), std::min(range.VisibleWidth, layers.Width)};
   }
+  const int left = columns.First;
+  ColumnPicture picture{columns.Count, layers.Grid->Height(), nullptr};
+  // --layer names the grid or a curve, which is then written alone.
+  std::shared_ptr<const TPictureSource> alone = options.layer.empty() ? nullptr : layers.Grid;
   for (const CurveTraits& curve : Curves)
-    if (options.layer == curve.Name) return layers.Curves[IndexOf(curve.Id)]->Columns(columns.First, columns.Count);
-  if (!options.layer.empty()) return layers.Grid->Columns(columns.First, columns.Count);
-  return ComposeLayers(*layers.Grid,
-                       {layers.Curves[0].get(), layers.Curves[1].get(), layers.Curves[2].get(), layers.Reference.get()},
-                       columns);
+    if (options.layer == curve.Name) alone = layers.Curves[IndexOf(curve.Id)];
+  if (alone) {
+    picture.Render = [alone, left](int first, int count) { return alone->Columns(left + first, count); };
+  } else {
+    picture.Render = [layers, left](int first, int count) {
+      return ComposeLayers(*layers.Grid,
+                           {layers.Curves[0].get(), layers.Curves[1].get(), layers.Curves[2].get(), layers.Reference.get()},
+                           {left + first, count});
+    };
+  }
+  return picture;
+}
+
+// Writes the picture to standard output for "-", else replaces the file at path with it. Gives
+// whether it did, reporting why not.
+bool WritePicture(const std::string& path, const ColumnPicture& picture) {
+  const std::string problem =
+      path == StandardStream ? EncodePng(picture, [](std::span<const std::uint8_t> bytes) {
+        return static_cast<bool>(std::cout.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size())));
+      })
+                             : WritePngFile(path, picture);
+  if (!problem.empty()) ReportFileProblem(path, problem);
+  return problem.empty();
 }
 
 // The values of --layer: the grid and every curve by name.
@@ -106,26 +128,36 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
       exitStatus = UsageErrorStatus;
       return;
     }
-    std::optional<InputDiagram> input = ReadInputWritingTo(options->input, options->output);
+    std::optional<InputDiagram> input = ReadInput(options->input);
     if (!input) {
       exitStatus = 1;
       return;
     }
+    std::vector<InputFile> read = {{options->input, input->Identity, "input file"}};
     std::shared_ptr<const SegmentArrays> reference;
     if (!options->reference.empty()) {
       std::optional<InputDiagram> other = ReadInput(options->reference);
-      if (!other) {
+      if (!other || !SameSegmentCount(options->input, input->File, options->reference, other->File)) {
         exitStatus = 1;
         return;
       }
-      if (!SameSegmentCount(options->input, input->File, options->reference, other->File)) {
-        exitStatus = 1;
-        return;
-      }
+      read.push_back({options->reference, other->Identity, "reference file"});
       reference = std::make_shared<const SegmentArrays>(std::move(other->File));
     }
-    const TBitmap picture = RenderLayers(std::move(input->File), *options, std::move(reference));
-    if (!WriteOutput(options->output, EncodePng(picture))) exitStatus = 1;
+    if (!OutputIsNoInput(options->output, read)) {
+      exitStatus = 1;
+      return;
+    }
+    const ColumnPicture picture = PictureOf(std::move(input->File), *options, std::move(reference));
+    // Told before anything is rendered or the output touched.
+    if (const std::string problem = PngSizeProblem(picture.Width, picture.Height); !problem.empty()) {
+      const bool tooWide = picture.Width > MaxPngWidth;
+      ReportFileProblem(options->output, problem + "; nothing written" +
+                                             (tooWide ? " (--view or a smaller --zoom gives a narrower picture)" : ""));
+      exitStatus = 1;
+      return;
+    }
+    if (!WritePicture(options->output, picture)) exitStatus = 1;
   });
 }
 
