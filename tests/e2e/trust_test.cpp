@@ -61,6 +61,14 @@ protected:
     hex << "0x" << std::hex << std::stoul(id);
     return hex.str();
   }
+  // Clicks into the comment editor and types text at its end; gives whether the window marks the
+  // edit.
+  static bool TypeAtTheEnd(const ViewerWindow& comment, const std::string& text) {
+    Click(comment.X + 100, comment.Y + 100);
+    Key("ctrl+End");
+    RunTool({"xdotool", "type", "--delay", "20", text});
+    return WaitFor([&] { return WindowTitle(comment.Id) == "Коментарии*"; });
+  }
   // The number of shown windows titled title.
   static int CountWindows(const std::string& title) {
     std::string ids;
@@ -86,10 +94,7 @@ TEST_P(TrustTest, CloseWithThePointerOnThePlotExitsAndSaves) {
   const std::vector<ViewerWindow> windows = WaitForWindows("a.dgr", true);
   const ViewerWindow main = *Find(windows, MainTitle + std::string("a.dgr"));
   const ViewerWindow comment = *Find(windows, "Коментарии");
-  Click(comment.X + 100, comment.Y + 100);
-  Key("ctrl+End");
-  RunTool({"xdotool", "type", "--delay", "20", "d"});
-  ASSERT_TRUE(WaitFor([&] { return WindowTitle(comment.Id) == "Коментарии*"; }));
+  ASSERT_TRUE(TypeAtTheEnd(comment, "d"));
   // The pointer rests on the plot of the active diagram window.
   Click(main.X + 300, main.Y + 150);
   Key("alt+F4");
@@ -158,10 +163,7 @@ TEST_P(TrustTest, AQuestionHoldsTheProgram) {
   const std::vector<ViewerWindow> windows = WaitForWindows("a.dgr", true);
   const ViewerWindow main = *Find(windows, MainTitle + std::string("a.dgr"));
   const ViewerWindow comment = *Find(windows, "Коментарии");
-  Click(comment.X + 100, comment.Y + 100);
-  Key("ctrl+End");
-  RunTool({"xdotool", "type", "--delay", "20", "d"});
-  ASSERT_TRUE(WaitFor([&] { return WindowTitle(comment.Id) == "Коментарии*"; }));
+  ASSERT_TRUE(TypeAtTheEnd(comment, "d"));
   // Another program writes the file anew.
   Write("a.dgr", 256, "theirs");
 
