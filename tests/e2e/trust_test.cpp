@@ -104,6 +104,24 @@ TEST_P(TrustTest, CloseWithThePointerOnThePlotExitsAndSaves) {
   EXPECT_EQ(CommentArea(a, 256), Encoded("abcd"));
 }
 
+// Another program replaces the shown file by one of no segments, then of fewer, while the
+// pointer rests on the plot: the once-a-second look reads each, and the viewer lives on.
+TEST_P(TrustTest, ShorterFilesReplacingTheShownOneUnderARestingPointer) {
+  const std::string a = Write("a.dgr", 256, "abc");
+  ViewerProcess viewer({a});
+  const ViewerWindow main = *Find(WaitForWindows("a.dgr", true), MainTitle + std::string("a.dgr"));
+  Click(main.X + 600, main.Y + 150);
+  for (int segments : {0, 20}) {
+    Write("a.dgr", segments, "");
+    // The comment window hides with the comment gone: the diagram window stays.
+    EXPECT_TRUE(WaitFor([&] { return CountWindows("Коментарии") == 0; })) << segments;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(viewer.Running()) << segments;
+    RunTool({"xdotool", "mousemove", std::to_string(main.X + 500), std::to_string(main.Y + 150)});
+  }
+  EXPECT_TRUE(viewer.Running());
+}
+
 // Stepping onto a file with a comment shows the comment window but leaves the keyboard with the
 // diagram window: + zooms there and Right steps on; the comment stays as the file has it.
 TEST_P(TrustTest, KeysAfterAStepOntoACommentedFileActOnTheDiagram) {
