@@ -48,6 +48,8 @@ TEST(DgrtoolCompletion, OffersCommandsValuesAndFiles) {
            {{"dgrtool", "info", ""}, {"a.dgr", "b.DGR"}},
            {{"dgrtool", "gen", "-o", "b"}, {"b.DGR"}},
            {{"dgrtool", "diff", "--threshold", ""}, {}},
+           {{"dgrtool", "gen", "--every", ""}, {"30m", "1h", "6h", "12h", "1d", "7d"}},
+           {{"dgrtool", "gen", "--start", ""}, {}},
        }) {
     EXPECT_EQ(Offered(folder, c.words), c.offered) << c.words.back() << " after " << c.words[c.words.size() - 2];
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "diagram_file/DiagramFile.h"
 
@@ -11,5 +13,31 @@ namespace dgr {
 // (2024-05-19T17:04:22); nothing when the header holds none or its value is no date of the years
 // 1 to 9999.
 std::optional<std::string> IsoRecordTime(const DiagramFile& file);
+
+// A date, or a date and time, given on the command line.
+struct IsoDateTime {
+  int Year = 1;
+  int Month = 1;
+  int Day = 1;
+  int Hour = 0;
+  int Minute = 0;
+  int Second = 0;
+  bool HasTime = false;  // false for a date alone
+};
+
+// Reads "2024-05-19", "2024-05-19T17:04" or "2024-05-19T17:04:22" (a blank may stand for the T)
+// of the years 1 to 9999; nothing for other text or a day, hour, minute or second that does not
+// exist.
+std::optional<IsoDateTime> ParseIsoDateTime(std::string_view text);
+
+// The time in ISO 8601 as IsoRecordTime writes it; a date alone is its first second, or with
+// endOfDay its last.
+std::string IsoText(const IsoDateTime& time, bool endOfDay = false);
+
+// Whole seconds from 30.12.1899 00:00, the start of the record time's day count.
+std::int64_t SecondsFromRecordEpoch(const IsoDateTime& time);
+
+// What the options taking a date or date-time say when they get something else.
+inline constexpr const char* IsoDateTimeForm = "an ISO 8601 date or date-time such as 2024-05-19 or 2024-05-19T17:04:22";
 
 }  // namespace dgr
