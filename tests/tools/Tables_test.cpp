@@ -160,18 +160,19 @@ TEST(DgrtoolDiff, ListsTheCodesThatDifferByMoreThanTheThreshold) {
   struct Case {
     std::vector<std::string> options;
     std::string out;
+    int status;  // 1 when a segment is listed, as diff and cmp give it
   };
   for (const Case& c : std::vector<Case>{
-           {{"--format", "csv"}, "segment,codeA,codeB,difference\r\n2,20,25,5\r\n3,30,28,-2\r\n5,0,255,255\r\n"},
-           {{"--format", "csv", "--threshold", "2"}, "segment,codeA,codeB,difference\r\n2,20,25,5\r\n5,0,255,255\r\n"},
-           {{"--format", "csv", "--threshold", "255"}, "segment,codeA,codeB,difference\r\n"},
-           {{"--threshold", "4"}, "segment  codeA  codeB  difference\n      2     20     25           5\n      5      0    255         255\n"},
-           {{"--format", "json", "--threshold", "5"}, "[\n{\"segment\":5,\"codeA\":0,\"codeB\":255,\"difference\":255}\n]\n"},
+           {{"--format", "csv"}, "segment,codeA,codeB,difference\r\n2,20,25,5\r\n3,30,28,-2\r\n5,0,255,255\r\n", 1},
+           {{"--format", "csv", "--threshold", "2"}, "segment,codeA,codeB,difference\r\n2,20,25,5\r\n5,0,255,255\r\n", 1},
+           {{"--format", "csv", "--threshold", "255"}, "segment,codeA,codeB,difference\r\n", 0},
+           {{"--threshold", "4"}, "segment  codeA  codeB  difference\n      2     20     25           5\n      5      0    255         255\n", 1},
+           {{"--format", "json", "--threshold", "5"}, "[\n{\"segment\":5,\"codeA\":0,\"codeB\":255,\"difference\":255}\n]\n", 1},
        }) {
     std::vector<std::string> arguments = {"diff", a, b};
     arguments.insert(arguments.end(), c.options.begin(), c.options.end());
     const ToolRun run = RunDgrtool(folder, arguments);
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_EQ(run.out, c.out) << c.options.back();
   }
   EXPECT_EQ(RunDgrtool(folder, {"diff", b, a, "--format", "csv", "--threshold", "4"}).out,
@@ -183,10 +184,57 @@ TEST(DgrtoolDiff, RefusesFilesOfDifferentSegmentCounts) {
   const std::string a = folder.Write("a.dgr", EncodeDiagramFile(WithCodes({1, 2, 3})));
   const std::string b = folder.Write("b.dgr", EncodeDiagramFile(WithCodes({1, 2})));
   const ToolRun run = RunDgrtool(folder, {"diff", a, b});
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "dgrtool: " + b + ": has 2 segments where " + a + " has 3; only files of the same segment count are compared\n");
-  EXPECT_EQ(RunDgrtool(folder, {"diff", a, folder.Path("missing.dgr")}).status, 1);
+  EXPECT_EQ(RunDgrtool(folder, {"diff", a, folder.Path("missing.dgr")}).status, 2);
+}
+
+// As diff and cmp: 0 when the files are the same, 1 when they differ, 2 on trouble, whatever
+// the trouble is.
+TEST(DgrtoolDiff, ExitStatusTellsSameDifferentOrTrouble) {
+  ScratchFolder folder;
+  const std::string a = folder.Write("a.dgr", EncodeDiagramFile(WithCodes({10, 20, 30})));
+  const std::string same = folder.Write("same.dgr", EncodeDiagramFile(WithCodes({10, 20, 30})));
+  const std::string other = folder.Write("other.dgr", EncodeDiagramFile(WithCodes({10, 21, 30})));
+  const std::string shorter = folder.Write("shorter.dgr", EncodeDiagramFile(WithCodes({10, 20})));
+  std::vector<std::uint8_t> badBytes = EncodeDiagramFile(WithCodes({10, 20, 30}));
+  PutLittle32(badBytes, 4, 0xFFFFFFFFu);
+  const std::string bad = folder.Write("bad.dgr", badBytes);
+  std::filesystem::create_directory(folder.Path("dir"));
+  struct Case {
+    std::vector<std::string> arguments;
+    int status;
+    std::string err;  // the start of standard error
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"diff", a, same}, 0, ""},
+           {{"diff", a, a}, 0, ""},
+           {{"diff", a, other}, 1, ""},
+           {{"diff", a, other, "--threshold", "1"}, 0, ""},
+           {{"diff", a, other, "--format", "json"}, 1, ""},
+           {{"diff", a, shorter}, 2, "dgrtool: " + shorter + ": has 2 segments"},
+           {{"diff", a, folder.Path("missing.dgr")}, 2, "dgrtool: " + folder.Path("missing.dgr") + ": No such file"},
+           {{"diff", bad, a}, 2, "dgrtool: " + bad + ": segment count out of range"},
+           {{"diff", a, folder.Path("dir")}, 2, "dgrtool: " + folder.Path("dir") + ": is a folder"},
+           {{"diff", "-", "-"}, 2, "dgrtool: diff: standard input"},
+           {{"diff", a}, 2, "dgrtool: diff: b is required"},
+           {{"diff", a, same, "--bogus"}, 2, "dgrtool: diff: "},
+       }) {
+    const ToolRun run = RunDgrtool(folder, c.arguments);
+    EXPECT_EQ(run.status, c.status) << c.arguments.back() << ": " << run.err;
+    EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+    if (c.err.empty()) {
+      EXPECT_EQ(run.err, "");
+    }
+  }
+  // Output that cannot be written is trouble too, also when the files differ.
+  for (const std::string& b : {same, other}) {
+    const std::string command = ShellQuoted(DGRTOOL_PATH) + " diff " + ShellQuoted(a) + " " + ShellQuoted(b) + " >/dev/full";
+    const ToolRun full = RunProgram(folder, "sh", {"-c", command});
+    EXPECT_EQ(full.status, 2) << b;
+    EXPECT_EQ(full.err, "dgrtool: the output cannot be written: No space left on device\n");
+  }
 }
 
 TEST(DgrtoolInfo, JsonGivesTheRecordTimeInIso8601) {

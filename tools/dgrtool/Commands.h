@@ -11,6 +11,8 @@ void AddGenCommand(CLI::App& app, int& exitStatus);
 void AddRenderCommand(CLI::App& app, int& exitStatus);
 void AddExportCommand(CLI::App& app, int& exitStatus);
 void AddSummaryCommand(CLI::App& app, int& exitStatus);
-void AddDiffCommand(CLI::App& app, int& exitStatus);
+// diff sets troubleStatus, the status of a failure, to 2 when it is the command given: its 1 says
+// that the files differ, as with diff and cmp.
+void AddDiffCommand(CLI::App& app, int& exitStatus, int& troubleStatus);
 
 }  // namespace dgr

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,20 +18,28 @@ namespace {
 // Widths of the text form, for up to MaxSegments segments and codes of 0 to 255.
 const std::vector<TableColumn> Columns = {{"segment", 7}, {"codeA"}, {"codeB"}, {"difference"}};
 
+// Exit status when the files differ, as diff and cmp give it; trouble gives 2.
+constexpr int DifferStatus = 1;
+constexpr int DiffTroubleStatus = 2;
+
 // The segments whose sensor codes differ by more than threshold, numbered from 1 as the cursor
-// read-out numbers them, with the difference B - A.
-std::string DiffTable(const DiagramFile& a, const DiagramFile& b, int threshold, TableFormat format) {
+// read-out numbers them, with the difference B - A; whether there were any.
+bool WriteDiffTable(const DiagramFile& a, const DiagramFile& b, int threshold, TableFormat format) {
   TableWriter table(format, Columns);
+  bool differ = false;
   for (std::size_t i = 0; i < a.CodeData.size(); ++i) {
     const int difference = b.CodeData[i] - a.CodeData[i];
-    if (std::abs(difference) > threshold) table.Row({i + 1, a.CodeData[i], b.CodeData[i], difference});
+    if (std::abs(difference) <= threshold) continue;
+    table.Row({i + 1, a.CodeData[i], b.CodeData[i], difference});
+    differ = true;
   }
-  return table.Finish();
+  std::cout << table.Finish();
+  return differ;
 }
 
 }  // namespace
 
-void AddDiffCommand(CLI::App& app, int& exitStatus) {
+void AddDiffCommand(CLI::App& app, int& exitStatus, int& troubleStatus) {
   struct Options {
     std::string a;
     std::string b;
@@ -46,6 +55,8 @@ void AddDiffCommand(CLI::App& app, int& exitStatus) {
       ->check(CLI::Range(0, 255))
       ->capture_default_str();
   AddFormatOption(*command, options->format, {TableFormat::Text, TableFormat::Csv, TableFormat::Json});
+  command->footer("Exit status: 0 when no segment is listed, 1 when one is (the files differ), 2 on trouble, as diff and cmp give it.");
+  command->preparse_callback([&troubleStatus](std::size_t) { troubleStatus = DiffTroubleStatus; });
   command->callback([options, &exitStatus] {
     if (!StandardInputOnce("diff", {options->a, options->b})) {
       exitStatus = UsageErrorStatus;
@@ -54,16 +65,16 @@ void AddDiffCommand(CLI::App& app, int& exitStatus) {
     const std::optional<InputDiagram> inputA = ReadInput(options->a);
     const std::optional<InputDiagram> inputB = ReadInput(options->b);
     if (!inputA || !inputB) {
-      exitStatus = 1;
+      exitStatus = DiffTroubleStatus;
       return;
     }
     const DiagramFile& a = inputA->File;
     const DiagramFile& b = inputB->File;
     if (!SameSegmentCount(options->a, a, options->b, b)) {
-      exitStatus = 1;
+      exitStatus = DiffTroubleStatus;
       return;
     }
-    std::cout << DiffTable(a, b, options->threshold, options->format);
+    if (WriteDiffTable(a, b, options->threshold, options->format)) exitStatus = DifferStatus;
   });
 }
 

@@ -22,6 +22,10 @@ using platform::system::EscapedForDisplay;
 
 namespace {
 
+// The exit status of a failure: a file or the output that cannot be read or written, an internal
+// failure. 1 unless the command says otherwise.
+int troubleStatus = 1;
+
 std::string CommandNames(const CLI::App& app) {
   std::string names;
   for (const CLI::App* command : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + command->get_name();
@@ -52,7 +56,7 @@ int Run(int argc, char** argv) {
   AddRenderCommand(app, exitStatus);
   AddExportCommand(app, exitStatus);
   AddSummaryCommand(app, exitStatus);
-  AddDiffCommand(app, exitStatus);
+  AddDiffCommand(app, exitStatus, troubleStatus);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {
@@ -70,7 +74,7 @@ int CheckOutput(int exitStatus) {
   if (std::cout.flush()) return exitStatus;
   const int error = errno;
   std::cerr << "dgrtool: the output cannot be written" << (error ? ": " + platform::system::SystemErrorText(error) : "") << "\n";
-  return 1;
+  return troubleStatus;
 }
 
 }  // namespace
@@ -80,7 +84,7 @@ int main(int argc, char** argv) {
   // and gives a failing exit status rather than an abort.
   std::set_terminate([] {
     std::cerr << "dgrtool: internal failure\n";
-    std::_Exit(1);
+    std::_Exit(troubleStatus);
   });
   try {
     return CheckOutput(Run(argc, argv));
@@ -91,5 +95,5 @@ int main(int argc, char** argv) {
   } catch (...) {
     std::cerr << "dgrtool: internal failure\n";
   }
-  return 1;
+  return troubleStatus;
 }
