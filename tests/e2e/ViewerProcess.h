@@ -110,7 +110,11 @@ inline std::vector<ViewerWindow> ViewerWindows(std::size_t count, std::chrono::s
     }
     std::istringstream lines(ids);
     for (std::string id; std::getline(lines, id);)
-      if (!id.empty()) windows.push_back(DescribeWindow(id));
+      try {
+        if (!id.empty()) windows.push_back(DescribeWindow(id));
+      } catch (const std::runtime_error&) {
+        // The window went away between the search and the look at it.
+      }
     if (windows.size() >= count) return windows;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }

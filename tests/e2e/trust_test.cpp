@@ -79,7 +79,13 @@ protected:
     }
     int count = 0;
     std::istringstream lines(ids);
-    for (std::string id; std::getline(lines, id);) count += !id.empty() && WindowTitle(id) == title;
+    for (std::string id; std::getline(lines, id);) {
+      try {
+        count += !id.empty() && WindowTitle(id) == title;
+      } catch (const std::runtime_error&) {
+        // The window went away between the search and the look at it.
+      }
+    }
     return count;
   }
 
