@@ -52,7 +52,6 @@ TMForm::TMForm()
       dragging_(false),
       dragX_(0),
       pointerX_(),
-      zoomAnchor_(),
       homeLeft_(0),
       fileShown_(false),
       overwroteTheirs_(false),

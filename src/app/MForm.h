@@ -161,7 +161,7 @@ public:
   void EditComment();
   void sbRefClick(TObject* sender);
   void ZoomChange(TObject* sender);
-  void sbShiftChange(TObject* sender);
+  void sbShiftScroll(TObject* sender);
   // Files dropped onto either window: the first diagram file among them is opened as the open
   // dialog opens it.
   void FilesDropped(TObject* sender, const std::vector<std::string>& paths);
@@ -222,11 +222,16 @@ private:
   void ShowComment(std::span<const std::uint8_t> commentArea);
   void ShowLoadFailure(const std::string& notice);
   void FitPlotWidth();
+  // New layer pictures for the state; the caller places them with PanTo.
   void RedrawLayers();
   void MoveLayers(int left);
   PanRange PanRangeNow() const;
-  // Puts the moving layers at left, held within their range, with the scroll bar in step.
+  // Puts the moving layers at left, held within their range, with the scroll bar and the cursor
+  // read-out in step.
   void PanTo(int left);
+  // Draws the layers at another zoom, keeping the plot point at column anchorX of the visible
+  // plot where it is.
+  void ZoomTo(int zoom, int anchorX);
   // Reads the file at path as the reference; refuses it with a notice over the plot when it
   // cannot be read or has another segment count than the shown file.
   void SetReference(const std::string& path);
@@ -240,8 +245,6 @@ private:
   void ShowCursor(int x);
   // Empties the read-out and hides the mark.
   void ClearCursor();
-  // The read-out of the shown file under a resting pointer, or none.
-  void RefreshCursor();
   // The controls that show one curve: its layer and its value in the cursor read-out.
   struct CurveControls {
     TImage* Layer;
@@ -282,7 +285,6 @@ private:
   bool dragging_;
   int dragX_;
   std::optional<int> pointerX_;  // over the plot, in the visible plot's columns
-  std::optional<int> zoomAnchor_;  // the column a zoom keeps in place, when not the middle
   int homeLeft_;
   // The windows show a file's contents, that of the current file: false before the first load
   // and after a failed one.

@@ -398,7 +398,7 @@ void TMForm::DefineControls() {
   sbComent->OnClick = [this](TObject* s) { sbComentClick(s); };
   sbRef->OnClick = [this](TObject* s) { sbRefClick(s); };
   cbZoom->OnChange = [this](TObject* s) { ZoomChange(s); };
-  sbShift->OnChange = [this](TObject* s) { sbShiftChange(s); };
+  sbShift->OnScroll = [this](TObject* s) { sbShiftScroll(s); };
 }
 
 }  // namespace dgr

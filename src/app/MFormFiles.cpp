@@ -46,7 +46,6 @@ void TMForm::Reload(CommentStep comment) {
   ShowFile(comment);
   if (!fileShown_) return;
   PanTo(left);
-  if (pointerX_) ShowCursor(*pointerX_);
 }
 
 // A change while the comment is being edited waits: the save step asks about it, or the next

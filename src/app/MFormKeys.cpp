@@ -89,9 +89,9 @@ void TMForm::FormMouseWheel(TObject*, TShiftState shift, int delta, int x, int y
   if (shift & ssCtrl) {
     const int item = ZoomItemAfter(cbZoom->ItemIndex(), delta > 0 ? 1 : -1);
     if (item == cbZoom->ItemIndex()) return;
-    zoomAnchor_ = std::clamp(x - pGraf->Left() - imBlank->Left(), 0, imBlank->Width() - 1);
-    cbZoom->UserSelect(item);
-    zoomAnchor_.reset();
+    if (!cbZoom->EnabledInTree()) return;
+    cbZoom->SetItemIndex(item);
+    ZoomTo(ZoomFactor(item), std::clamp(x - pGraf->Left() - imBlank->Left(), 0, imBlank->Width() - 1));
     return;
   }
   const PanRange range = PanRangeNow();

@@ -66,12 +66,11 @@ bool TMForm::LoadFile(CommentStep comment) {
                    std::to_string(referenceCount) + ".");
   }
   plot_.Stretch = 1;
-  MoveLayers(homeLeft_);
   RedrawLayers();
+  PanTo(homeLeft_);
 
   ShowReadouts(file, ReadoutStep::AfterPlot);
   SetCaption(DiagramCaption(path));
-  RefreshCursor();
   return mode.LoadResult;
 }
 

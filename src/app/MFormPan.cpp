@@ -11,22 +11,22 @@ namespace dgr {
 using platform::forms::TComponent;
 using enum platform::forms::TCursor;
 
-// The zoom keeps the plot point at the middle of the visible plot in place, or the one under the
-// pointer for a zoom made with the wheel.
-void TMForm::ZoomChange(TObject*) {
-  const int zoom = ZoomFactor(cbZoom->ItemIndex());
+// The zoom list keeps the plot point at the middle of the visible plot in place.
+void TMForm::ZoomChange(TObject*) { ZoomTo(ZoomFactor(cbZoom->ItemIndex()), imBlank->Width() / 2); }
+
+// One pass: the layers for the new zoom, then their place, the scroll bar and the cursor.
+void TMForm::ZoomTo(int zoom, int anchorX) {
   if (zoom == zoom_) return;
   const SegmentScale before = ScaleOf(plot_, zoom_, segmentCount_);
   const int leftBefore = imCode->Left();
   zoom_ = zoom;
   RedrawLayers();
-  PanTo(ZoomedLeft(before, leftBefore, ScaleOf(plot_, zoom_, segmentCount_), PanRangeNow(),
-                   zoomAnchor_.value_or(imBlank->Width() / 2)));
-  if (pointerX_) ShowCursor(*pointerX_);
+  PanTo(ZoomedLeft(before, leftBefore, ScaleOf(plot_, zoom_, segmentCount_), PanRangeNow(), anchorX));
 }
 
 PanRange TMForm::PanRangeNow() const { return {homeLeft_, imCode->Width(), imBlank->Width()}; }
 
+// The scroll bar is set from here only; its user-only event leads back here without re-entering.
 void TMForm::PanTo(int left) {
   const PanRange range = PanRangeNow();
   MoveLayers(range.Clamp(left));
@@ -34,13 +34,11 @@ void TMForm::PanTo(int left) {
   sbShift->SetLargeChange(range.VisibleWidth);
   sbShift->SetParams(range.OffsetOf(left), 0, range.Extent());
   pShift->SetVisible(range.Pans());
-}
-
-// A pointer resting on the plot now points at another segment.
-void TMForm::sbShiftChange(TObject*) {
-  MoveLayers(PanRangeNow().LeftAt(sbShift->Position()));
+  // A pointer resting on the plot now points at another segment.
   if (pointerX_) ShowCursor(*pointerX_);
 }
+
+void TMForm::sbShiftScroll(TObject*) { PanTo(PanRangeNow().LeftAt(sbShift->Position())); }
 
 void TMForm::MDown(TObject*, TMouseButton, TShiftState, int x, int) {
   if (!PanRangeNow().Pans()) return;
@@ -59,12 +57,13 @@ void TMForm::ImgMouseMove(TObject*, TShiftState, int x, int) {
     const std::optional<DragStepResult> step =
         DragStep({.Range = PanRangeNow(), .CodeLeft = imCode->Left(), .DragX = dragX_, .X = x});
     pointerX_ = x;
-    if (step) {
-      stLX->SetCaption(step->Text);
-      PanTo(step->Left);
-      dragX_ = x;
+    if (!step) {
+      ShowCursor(x);
+      return;
     }
-    ShowCursor(x);
+    stLX->SetCaption(step->Text);
+    dragX_ = x;
+    PanTo(step->Left);
     return;
   }
 
@@ -100,11 +99,6 @@ void TMForm::ClearCursor() {
   stSeg->SetCaption("");
   for (const CurveTraits& curve : Curves) ControlsOf(curve.Id).Value->SetCaption("");
   stRVal->SetCaption("");
-}
-
-void TMForm::RefreshCursor() {
-  ClearCursor();
-  if (pointerX_) ShowCursor(*pointerX_);
 }
 
 void TMForm::ImgMouseLeave(TObject*) {

@@ -43,7 +43,7 @@ TSpeedButton* TMForm::CurveButton(int index) const {
   return buttons.at(std::size_t(index));
 }
 
-// The layers keep their Left within their new range; the scroll bar follows.
+// New pictures for the layers, from the pipeline; where they stand is PanTo's.
 void TMForm::RedrawLayers() {
   PlotLayers layers = RenderPlot(
       arrays_, {segmentCount_, zoom_, plotWidth_, depotMode_, groupSize_, imGrid->Height()}, plot_, reference_);
@@ -57,7 +57,6 @@ void TMForm::RedrawLayers() {
   }
   imRef->SetWidth(layers.Width);
   imRef->SetSource(std::move(layers.Reference));
-  PanTo(imGrid->Left());
 }
 
 }  // namespace dgr

@@ -37,7 +37,7 @@ void TMForm::SetReference(const std::string& path) {
   stRVal->SetCaption("");
   stRVal->SetVisible(true);
   RedrawLayers();
-  if (pointerX_) ShowCursor(*pointerX_);
+  PanTo(imGrid->Left());
 }
 
 void TMForm::ClearReference() {

@@ -66,9 +66,10 @@ void TScrollBar::SetLargeChange(int change) {
 
 void TScrollBar::UserSetPosition(int position) {
   Application->DispatchInput([this, position] {
-    if (EnabledInTree()) {
-      SetPosition(position);
-    }
+    if (!EnabledInTree()) return;
+    const int before = position_;
+    SetPosition(position);
+    if (position_ != before && OnScroll) OnScroll(this);
   });
 }
 

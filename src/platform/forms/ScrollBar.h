@@ -35,6 +35,9 @@ public:
   void SetLargeChange(int change);
 
   TNotifyEvent OnChange;
+  // Runs after the user moved the thumb to another position; never when the program sets it, so
+  // a program that follows the user's scrolling here is not re-entered by its own setters.
+  TNotifyEvent OnScroll;
 
   // The user moves the thumb (by arrows, paging or dragging) to position, clamped into
   // [Min, Max]. Nothing happens on a disabled scroll bar.

@@ -173,33 +173,40 @@ TEST_F(ControlsTest, ScrollBarClampsAndReportsOnlyChanges) {
   bar->SetParams(2, 1, 3);
   bar->SetPageSize(1);
   std::vector<int> changes;
+  std::vector<int> scrolls;
   bar->OnChange = [&changes, bar](TObject*) { changes.push_back(bar->Position()); };
+  bar->OnScroll = [&scrolls, bar](TObject*) { scrolls.push_back(bar->Position()); };
 
+  // OnChange for every change of the position, OnScroll only for the user's.
   struct ScrollCase {
     const char* name;
     std::function<void()> action;
     int position, max;
     std::vector<int> changes;
+    std::vector<int> scrolls;
   };
   const std::vector<ScrollCase> cases = {
-      {"to min", [&] { bar->SetPosition(1); }, 1, 3, {1}},
-      {"same", [&] { bar->SetPosition(1); }, 1, 3, {}},
-      {"above max", [&] { bar->SetPosition(9); }, 3, 3, {3}},
-      {"below min", [&] { bar->SetPosition(-4); }, 1, 3, {1}},
-      {"wider range keeps position", [&] { bar->SetMax(5); }, 1, 5, {}},
-      {"user", [&] { bar->UserSetPosition(4); }, 4, 5, {4}},
-      {"narrower range clamps", [&] { bar->SetMax(3); }, 3, 3, {3}},
-      {"max below min refused", [&] { EXPECT_THROW(bar->SetMax(0), Exception); }, 3, 3, {}},
-      {"user beyond max", [&] { bar->UserSetPosition(8); }, 3, 3, {}},
-      {"disabled", [&] { bar->SetEnabled(false); bar->UserSetPosition(1); }, 3, 3, {}},
+      {"to min", [&] { bar->SetPosition(1); }, 1, 3, {1}, {}},
+      {"same", [&] { bar->SetPosition(1); }, 1, 3, {}, {}},
+      {"above max", [&] { bar->SetPosition(9); }, 3, 3, {3}, {}},
+      {"below min", [&] { bar->SetPosition(-4); }, 1, 3, {1}, {}},
+      {"wider range keeps position", [&] { bar->SetMax(5); }, 1, 5, {}, {}},
+      {"user", [&] { bar->UserSetPosition(4); }, 4, 5, {4}, {4}},
+      {"user to the same place", [&] { bar->UserSetPosition(4); }, 4, 5, {}, {}},
+      {"narrower range clamps", [&] { bar->SetMax(3); }, 3, 3, {3}, {}},
+      {"max below min refused", [&] { EXPECT_THROW(bar->SetMax(0), Exception); }, 3, 3, {}, {}},
+      {"user beyond max", [&] { bar->UserSetPosition(8); }, 3, 3, {}, {}},
+      {"disabled", [&] { bar->SetEnabled(false); bar->UserSetPosition(1); }, 3, 3, {}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     changes.clear();
+    scrolls.clear();
     c.action();
     EXPECT_EQ(bar->Position(), c.position);
     EXPECT_EQ(bar->Max(), c.max);
     EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(scrolls, c.scrolls);
   }
   // The thumb may be longer than the track's positions: a page wider than the range.
   bar->SetPageSize(40);
