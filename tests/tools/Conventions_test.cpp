@@ -140,9 +140,11 @@ TEST(DgrtoolStandardInput, ReadsAsTheFileWouldBeRead) {
       Json fileJson = Json::parse(file.out);
       Json stdinJson = Json::parse(stdin.out);
       EXPECT_EQ(stdinJson["file"], "-");
+      EXPECT_EQ(stdinJson["fields"]["file"], "-");
       for (Json* shown : {&fileJson, &stdinJson}) {
         shown->erase("file");
         shown->erase("caption");
+        (*shown)["fields"].erase("file");
       }
       EXPECT_EQ(stdinJson, fileJson) << c.name;
     }

@@ -88,6 +88,12 @@ TEST(DgrtoolSummary, OneRowPerFileAsAFreshWindowShowsIt) {
   full.FuelSegment = 2;
   full.WaterSegment = 1;
   full.LevelCorrection = -15;
+  full.ScaleValue = 611;
+  full.AirValue = 36;
+  full.FuelTangent = 0.1f;
+  full.NoiseValue = 2.5f;
+  full.FuelAddition = -4.272f;
+  full.DeltaValue = 1e-3f;
   const std::string first = "Резервуар 3, \"дизель\"";
   const std::string comment = "\xD0\xE5\xE7\xE5\xF0\xE2\xF3\xE0\xF0 3, \"\xE4\xE8\xE7\xE5\xEB\xFC\"\r\nsecond";
   full.Comment.assign(comment.begin(), comment.end());
@@ -107,26 +113,31 @@ TEST(DgrtoolSummary, OneRowPerFileAsAFreshWindowShowsIt) {
   const ToolRun csv = RunDgrtool(folder, {"summary", "--format", "csv", fullPath, noDatePath, stationPath});
   ASSERT_EQ(csv.status, 0) << csv.err;
   EXPECT_EQ(csv.out,
-            "file,recordTime,sensor,siteMode,segments,fuelLevel,fuelLevelTag,waterLevel,waterLevelTag,fuelSegment,"
-            "waterSegment,levelCorrection,comment\r\n" +
-                fullPath + ",2024-05-19T17:04:22,3,НБ,3,123.4,0A,5.0,FF,2,1,-1.5,\"Резервуар 3, \"\"дизель\"\"\"\r\n" +
-                noDatePath + ",,,НБ,300,0.0,00,0.0,00,0,0,,\r\n" +
-                stationPath + ",,256,АЗС,1,0.0,00,0.0,00,0,0,,\r\n");
+            "file,recordTime,sensor,siteMode,segmentCount,fuelLevel,fuelLevelTag,uncorrectedFuelLevel,levelCorrection,"
+            "waterLevel,waterLevelTag,fuelSegment,waterSegment,transition,scaleValue,airValue,fuelTangent,noiseValue,"
+            "fuelAddition,deltaValue,commentFirstLine\r\n" +
+                fullPath + ",2024-05-19T17:04:22,3,НБ,3,123.4,0A,124.9,-1.5,5.0,FF,2,1,0.25,76.375,4.5,0.1,2.5,-4.272,0.001,"
+                           "\"Резервуар 3, \"\"дизель\"\"\"\r\n" +
+                noDatePath + ",,,НБ,300,0.0,00,,,0.0,00,0,0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,\r\n" +
+                stationPath + ",,256,АЗС,1,0.0,00,,,0.0,00,0,0,0.0,0.0,0.0,0.0,0.0,0.0,0.0,\r\n");
 
   const ToolRun json = RunDgrtool(folder, {"summary", "--format", "json", fullPath, noDatePath});
   ASSERT_EQ(json.status, 0) << json.err;
   const Json rows = Json::parse(json.out);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(rows[0]["comment"], first);
+  EXPECT_EQ(rows[0]["commentFirstLine"], first);
   EXPECT_EQ(rows[0]["sensor"], 3);
   EXPECT_EQ(rows[0]["levelCorrection"], -1.5);
   EXPECT_EQ(rows[0]["fuelLevel"], 123.4);
   EXPECT_EQ(rows[0]["fuelLevelTag"], "0A");
-  for (const char* absent : {"recordTime", "sensor", "levelCorrection", "comment"}) EXPECT_TRUE(rows[1][absent].is_null()) << absent;
+  EXPECT_EQ(rows[0]["fuelTangent"], 0.1);
+  for (const char* absent : {"recordTime", "sensor", "levelCorrection", "uncorrectedFuelLevel", "commentFirstLine"})
+    EXPECT_TRUE(rows[1][absent].is_null()) << absent;
 
   const ToolRun text = RunDgrtool(folder, {"summary", noDatePath});
   ASSERT_EQ(text.status, 0) << text.err;
-  EXPECT_NE(text.out.find(noDatePath + "  -           -       НБ             300        0.0  00                   0.0  00"),
+  EXPECT_NE(text.out.find(noDatePath + "  -           -       НБ                 300        0.0  00            -                     -  "
+                                          "                     0.0  00"),
             std::string::npos)
       << text.out;
 }

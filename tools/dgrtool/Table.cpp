@@ -49,6 +49,12 @@ void AddFormatOption(CLI::App& command, TableFormat& format, const std::vector<T
       ->default_str(names.front());
 }
 
+std::vector<TableColumn> NamedColumns(std::span<const std::string_view> names) {
+  std::vector<TableColumn> columns;
+  for (std::string_view name : names) columns.push_back({name});
+  return columns;
+}
+
 std::size_t CellWidth(const Json& cell) { return CharacterCount(CellText(cell, TableFormat::Text)); }
 
 TableWriter::TableWriter(TableFormat format, std::vector<TableColumn> columns) : format_(format), columns_(std::move(columns)) {

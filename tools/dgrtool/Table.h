@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct TableColumn {
   std::string_view Name;
   std::size_t Width = 0;  // of the text form, in characters; at least the name's
 };
+
+// A column of each name, as wide as its name.
+std::vector<TableColumn> NamedColumns(std::span<const std::string_view> names);
 
 // Builds a table in one form row by row. A cell is a number, a string or null: null is empty
 // in CSV and "-" in text. Text pads each cell but the last of a row to its column's width,

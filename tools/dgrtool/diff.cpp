@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -10,13 +11,15 @@
 #include "Report.h"
 #include "Streams.h"
 #include "Table.h"
+#include "Vocabulary.h"
 
 namespace dgr {
 
 namespace {
 
-// Widths of the text form, for up to MaxSegments segments and codes of 0 to 255.
-const std::vector<TableColumn> Columns = {{"segment", 7}, {"codeA"}, {"codeB"}, {"difference"}};
+constexpr std::array<std::string_view, 4> Columns = {"segment", "codeA", "codeB", "difference"};
+// The segment column is as wide as the largest segment number, MaxSegments.
+constexpr std::size_t SegmentWidth = 7;
 
 // Exit status when the files differ, as diff and cmp give it; trouble gives 2.
 constexpr int DifferStatus = 1;
@@ -24,13 +27,15 @@ constexpr int DiffTroubleStatus = 2;
 
 // The segments whose sensor codes differ by more than threshold, numbered from 1 as the cursor
 // read-out numbers them, with the difference B - A; whether there were any.
-bool WriteDiffTable(const DiagramFile& a, const DiagramFile& b, int threshold, TableFormat format) {
-  TableWriter table(format, Columns);
+bool WriteDiffTable(const std::string& pathA, const DiagramFile& a, const DiagramFile& b, int threshold, TableFormat format) {
+  const std::vector<const VocabularyField*> fields = FieldsNamed(Columns);
+  std::vector<TableColumn> columns = NamedColumns(Columns);
+  columns.front().Width = SegmentWidth;
+  TableWriter table(format, columns);
   bool differ = false;
   for (std::size_t i = 0; i < a.CodeData.size(); ++i) {
-    const int difference = b.CodeData[i] - a.CodeData[i];
-    if (std::abs(difference) <= threshold) continue;
-    table.Row({i + 1, a.CodeData[i], b.CodeData[i], difference});
+    if (std::abs(b.CodeData[i] - a.CodeData[i]) <= threshold) continue;
+    table.Row(FieldValues(fields, {pathA, a, i, &b}));
     differ = true;
   }
   std::cout << table.Finish();
@@ -55,7 +60,9 @@ void AddDiffCommand(CLI::App& app, int& exitStatus, int& troubleStatus) {
       ->check(CLI::Range(0, 255))
       ->capture_default_str();
   AddFormatOption(*command, options->format, {TableFormat::Text, TableFormat::Csv, TableFormat::Json});
-  command->footer("Exit status: 0 when no segment is listed, 1 when one is (the files differ), 2 on trouble, as diff and cmp give it.");
+  command->footer(FieldHelp("Columns:", Columns) +
+                  "\n\nExit status: 0 when no segment is listed, 1 when one is (the files differ), 2 on trouble, as diff "
+                  "and cmp give it.");
   command->preparse_callback([&troubleStatus](std::size_t) { troubleStatus = DiffTroubleStatus; });
   command->callback([options, &exitStatus] {
     if (!StandardInputOnce("diff", {options->a, options->b})) {
@@ -74,7 +81,7 @@ void AddDiffCommand(CLI::App& app, int& exitStatus, int& troubleStatus) {
       exitStatus = DiffTroubleStatus;
       return;
     }
-    if (WriteDiffTable(a, b, options->threshold, options->format)) exitStatus = DifferStatus;
+    if (WriteDiffTable(options->a, a, b, options->threshold, options->format)) exitStatus = DifferStatus;
   });
 }
 

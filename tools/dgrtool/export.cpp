@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,28 +7,20 @@
 #include "Report.h"
 #include "Streams.h"
 #include "Table.h"
-#include "view/Curves.h"
+#include "Vocabulary.h"
 
 namespace dgr {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// A value of curve at segment i: null where the plot leaves a gap in the curve.
-Json CurveValue(const DiagramFile& file, Curve curve, std::size_t i) {
-  const CurveTraits& traits = TraitsOf(curve);
-  const std::uint8_t value = (file.*traits.Data)[i];
-  if (std::find(traits.Undrawn.begin(), traits.Undrawn.end(), value) != traits.Undrawn.end()) return nullptr;
-  return value;
-}
+constexpr std::array<std::string_view, 4> Columns = {"segment", "code", "fuel", "air"};
 
 // One row per segment, numbered from 1 as the cursor read-out numbers them.
-std::string SegmentTable(const DiagramFile& file, TableFormat format) {
-  TableWriter table(format, {{"segment"}, {"code"}, {"fuel"}, {"air"}});
-  for (std::size_t i = 0; i < static_cast<std::size_t>(file.SegmentCount); ++i) {
-    table.Row({i + 1, CurveValue(file, Curve::Code, i), CurveValue(file, Curve::Fuel, i), CurveValue(file, Curve::Air, i)});
-  }
+std::string SegmentTable(const std::string& path, const DiagramFile& file, TableFormat format) {
+  const std::vector<const VocabularyField*> fields = FieldsNamed(Columns);
+  TableWriter table(format, NamedColumns(Columns));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(file.SegmentCount); ++i)
+    table.Row(FieldValues(fields, {path, file, i}));
   return table.Finish();
 }
 
@@ -45,6 +37,7 @@ void AddExportCommand(CLI::App& app, int& exitStatus) {
       "export", "Write the segments of a file as a table: number, code, fuel and air, empty where the plot leaves a gap");
   command->add_option("file", options->input, "Diagram file, - for standard input")->required();
   AddFormatOption(*command, options->format, {TableFormat::Csv, TableFormat::Json});
+  command->footer(FieldHelp("Columns:", Columns));
   command->add_option("-o,--output", options->output, "File to write, replaced whole; - for standard output")
       ->capture_default_str();
   command->callback([options, &exitStatus] {
@@ -53,7 +46,7 @@ void AddExportCommand(CLI::App& app, int& exitStatus) {
       exitStatus = 1;
       return;
     }
-    if (!WriteOutput(options->output, SegmentTable(input->File, options->format))) exitStatus = 1;
+    if (!WriteOutput(options->output, SegmentTable(options->input, input->File, options->format))) exitStatus = 1;
   });
 }
 

@@ -12,6 +12,7 @@
 #include "IsoTime.h"
 #include "Report.h"
 #include "Streams.h"
+#include "Vocabulary.h"
 #include "diagram_file/CommentText.h"
 #include "diagram_file/DiagramFile.h"
 #include "diagram_file/Readouts.h"
@@ -75,6 +76,15 @@ std::optional<std::string> ShownComment(const DiagramFile& f) {
 
 using platform::system::EscapedForDisplay;
 
+// Every field of the file, keyed by the vocabulary's names.
+Json FieldsJson(const std::string& path, const DiagramFile& f) {
+  Json fields = Json::object();
+  const FieldSubject subject{path, f};
+  for (const VocabularyField& field : Vocabulary())
+    if (field.Scope == FieldScope::File) fields[std::string(field.Name)] = field.Value(subject);
+  return fields;
+}
+
 void PrintJson(const std::string& path, const DiagramFile& f) {
   Json line;
   line["file"] = EscapedForDisplay(path);
@@ -85,20 +95,26 @@ void PrintJson(const std::string& path, const DiagramFile& f) {
   for (const Shown& r : FirstLoadReadouts(f)) readouts[r.name] = {{"text", r.text}, {"visible", r.visible}};
   line["readouts"] = std::move(readouts);
   line["header"] = HeaderJson(f);
+  line["fields"] = FieldsJson(path, f);
   std::optional<std::string> comment = ShownComment(f);
   line["comment"] = comment ? Json(*comment) : Json(nullptr);
   std::cout << line.dump() << "\n";
 }
 
 void PrintText(const std::string& path, const DiagramFile& f) {
-  auto row = [](std::string_view name, std::string_view value) { std::cout << fmt::format("  {:<18}{}\n", name, value); };
+  // Names in a column of 18 characters, a longer one followed by a blank.
+  auto row = [](std::string_view name, std::string_view value) { std::cout << fmt::format("  {:<17} {}\n", name, value); };
   std::cout << EscapedForDisplay(path) << "\n";
   row("caption", EscapedForDisplay(DiagramCaption(path)));
   for (const Shown& r : FirstLoadReadouts(f)) {
     row(r.name, r.visible ? r.text : r.text.empty() ? "(hidden)" : r.text + " (hidden)");
   }
-  Json header = HeaderJson(f);
-  for (const auto& [name, value] : header.items()) row(name, value.is_null() ? "(absent)" : value.dump());
+  // The fields but those the heading and the comment below show.
+  const Json fields = FieldsJson(path, f);
+  for (const auto& [name, value] : fields.items()) {
+    if (name == "file" || name == "comment" || name == "commentFirstLine") continue;
+    row(name, value.is_null() ? "(absent)" : value.is_string() ? value.get<std::string>() : value.dump());
+  }
   std::optional<std::string> comment = ShownComment(f);
   if (!comment) {
     row("comment", "(none)");
@@ -125,9 +141,14 @@ void AddInfoCommand(CLI::App& app, int& exitStatus) {
     std::vector<std::string> files;
   };
   auto options = std::make_shared<Options>();
-  CLI::App* command = app.add_subcommand("info", "Show what the viewer shows of each file: caption, read-outs, header fields, comment");
+  CLI::App* command = app.add_subcommand("info", "Show what the viewer shows of each file: caption, read-outs, fields, comment");
   command->add_flag("--json", options->json,
-                    "One JSON object per file, one per line; recordTime gives the record time in ISO 8601");
+                    "One JSON object per file, one per line: file, caption, recordTime, readouts, header (the stored "
+                    "values), fields and comment");
+  std::vector<std::string_view> fields;
+  for (const VocabularyField& field : Vocabulary())
+    if (field.Scope == FieldScope::File) fields.push_back(field.Name);
+  command->footer(FieldHelp("Fields, as the text and the \"fields\" object of --json give them:", fields));
   command->add_option("files", options->files, "Diagram files, - for standard input (once)")->required();
   command->callback([options, &exitStatus] {
     if (!StandardInputOnce("info", options->files)) {

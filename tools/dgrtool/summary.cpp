@@ -1,21 +1,17 @@
+#include <algorithm>
+#include <array>
+#include <iostream>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-
 #include "Commands.h"
-#include "IsoTime.h"
 #include "Report.h"
 #include "Table.h"
+#include "Vocabulary.h"
 #include "browse/FileList.h"
-#include "diagram_file/CommentText.h"
-#include "diagram_file/FileLayout.h"
-#include "diagram_file/Readouts.h"
-#include "diagram_file/SiteMode.h"
-#include "platform/system/DisplayText.h"
 
 namespace dgr {
 
@@ -23,42 +19,12 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const std::vector<TableColumn> Columns = {
-    {"file"},          {"recordTime"},    {"sensor"},      {"siteMode"},     {"segments"},
-    {"fuelLevel"},     {"fuelLevelTag"},  {"waterLevel"},  {"waterLevelTag"}, {"fuelSegment"},
-    {"waterSegment"},  {"levelCorrection"}, {"comment"}};
-
-Json Optional(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
-
-// A level as a number, read as its read-out writes it: the whole part, a point and the tenths
-// byte as it stands ("1234.12" for tenths 12).
-Json Level(std::uint16_t whole, std::uint8_t tenths) { return std::stod(fmt::format("{}.{}", whole, tenths)); }
-
-Json Tag(std::uint8_t tag) { return fmt::format("{:02X}", tag); }
-
-// What a fresh window shows of the file; the site mode is the one a fresh window, in filling
-// station mode, is left in by the load.
-std::vector<Json> SummaryRow(const std::string& path, const DiagramFile& f) {
-  const bool depot = DecideSiteMode(f.SiteType, f.SegmentCount, false).DepotMode;
-  std::optional<std::string> firstLine;
-  if (!f.Comment.empty()) {
-    const std::string comment = DecodeComment(f.Comment);
-    firstLine = comment.substr(0, comment.find('\n'));
-  }
-  return {platform::system::EscapedForDisplay(path),
-          Optional(IsoRecordTime(f)),
-          f.HasRecordTime ? Json(f.SensorAddress + 1) : Json(nullptr),
-          depot ? "НБ" : "АЗС",
-          f.SegmentCount,
-          Level(f.FuelLevelWhole, f.FuelLevelTenths),
-          Tag(f.FuelLevelTag),
-          Level(f.WaterLevelWhole, f.WaterLevelTenths),
-          Tag(f.WaterLevelTag),
-          f.FuelSegment,
-          f.WaterSegment,
-          f.HeaderLength >= HeaderWithCorrection ? Json(f.LevelCorrection / 10.0) : Json(nullptr),
-          Optional(firstLine)};
-}
+// What a technician reads of a dump: the bottom bar, the read-outs and the comment's first line.
+constexpr std::array<std::string_view, 21> Columns = {
+    "file",         "recordTime",      "sensor",      "siteMode",      "segmentCount", "fuelLevel",
+    "fuelLevelTag", "uncorrectedFuelLevel", "levelCorrection", "waterLevel", "waterLevelTag",
+    "fuelSegment",  "waterSegment",    "transition",  "scaleValue",    "airValue",     "fuelTangent",
+    "noiseValue",   "fuelAddition",    "deltaValue",  "commentFirstLine"};
 
 // The files named: a folder stands for its diagram files, listed as the viewer lists a folder.
 std::vector<std::string> DiagramPaths(const std::vector<std::string>& arguments) {
@@ -84,11 +50,14 @@ void AddSummaryCommand(CLI::App& app, int& exitStatus) {
   };
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand(
-      "summary", "One row per file of what a fresh window shows: record time, sensor, site mode, segments, levels, comment");
+      "summary", "One row per file of what a technician reads in a fresh window: record time, sensor, site mode, "
+                 "segments, levels with tags, parameters, the comment's first line");
   command->add_option("files", options->paths, "Diagram files, or folders standing for their .dgr files in any letter case")
       ->required();
   AddFormatOption(*command, options->format, {TableFormat::Text, TableFormat::Csv, TableFormat::Json});
+  command->footer(FieldHelp("Columns:", Columns));
   command->callback([options, &exitStatus] {
+    const std::vector<const VocabularyField*> fields = FieldsNamed(Columns);
     std::vector<std::vector<Json>> rows;
     for (const std::string& path : DiagramPaths(options->paths)) {
       DiagramFileReader reader(path);
@@ -98,9 +67,9 @@ void AddSummaryCommand(CLI::App& app, int& exitStatus) {
         continue;
       }
       reader.Close();
-      rows.push_back(SummaryRow(path, reader.File()));
+      rows.push_back(FieldValues(fields, {path, reader.File()}));
     }
-    std::vector<TableColumn> columns = Columns;
+    std::vector<TableColumn> columns = NamedColumns(Columns);
     for (const std::vector<Json>& row : rows)
       for (std::size_t i = 0; i < row.size(); ++i)
         columns[i].Width = std::max(columns[i].Width, CellWidth(row[i]));
