@@ -1,27 +1,21 @@
 #include "browse/FileList.h"
 
-#include "platform/system/FolderSearch.h"
+#include "platform/system/FolderEntries.h"
 #include "platform/system/Paths.h"
 
 namespace dgr {
 
 using platform::system::ExtractFilePath;
-using platform::system::FindClose;
-using platform::system::FindFirst;
-using platform::system::FindNext;
-using platform::system::TSearchRec;
-using platform::system::faAnyFile;
+using platform::system::FolderEntriesEndingIn;
 
 FolderListing ListDiagramFiles(const std::string& currentFile) {
   FolderListing listing;
   const std::string folder = ExtractFilePath(currentFile);
-  TSearchRec entry;
-  for (int found = FindFirst(folder + "*.dgr", faAnyFile, entry); found == 0; found = FindNext(entry)) {
-    std::string path = folder + entry.Name;
+  for (const std::string& name : FolderEntriesEndingIn(folder, ".dgr")) {
+    std::string path = folder + name;
     if (path == currentFile) listing.CurrentIndex = int(listing.Paths.size());
     listing.Paths.push_back(std::move(path));
   }
-  FindClose(entry);
   return listing;
 }
 
