@@ -50,6 +50,8 @@ TEST(DgrtoolCompletion, OffersCommandsValuesAndFiles) {
            {{"dgrtool", "diff", "--threshold", ""}, {}},
            {{"dgrtool", "gen", "--every", ""}, {"30m", "1h", "6h", "12h", "1d", "7d"}},
            {{"dgrtool", "gen", "--start", ""}, {}},
+           {{"dgrtool", "summary", "--sort", ""}, {"time", "name", "sensor"}},
+           {{"dgrtool", "summary", "--since", ""}, {}},
        }) {
     EXPECT_EQ(Offered(folder, c.words), c.offered) << c.words.back() << " after " << c.words[c.words.size() - 2];
   }

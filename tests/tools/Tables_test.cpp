@@ -156,7 +156,8 @@ TEST(DgrtoolSummary, AFolderListsItsDiagramFilesAsTheViewerDoes) {
 
   const ToolRun run = RunDgrtool(folder, {"summary", "--format", "csv", folder.Path("site")});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "dgrtool: " + folder.Path("site/bad.dgr") + ": segment count out of range\n");
+  EXPECT_EQ(run.err, "dgrtool: " + folder.Path("site/bad.dgr") + ": segment count out of range\n" +
+                        "dgrtool: summary: 1 of 6 files is not a dump; it is left out\n");
   std::vector<std::string> files;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) files.push_back(line.substr(0, line.find(',')));

@@ -77,4 +77,15 @@ std::int64_t SecondsFromRecordEpoch(const IsoDateTime& time) {
   return days * 86400 + time.Hour * 3600 + time.Minute * 60 + time.Second;
 }
 
+CLI::Validator IsoDateTimeCheck() {
+  return CLI::Validator(
+      [](std::string& text) {
+        return ParseIsoDateTime(text) ? std::string()
+                                      : fmt::format("'{}' is not an ISO 8601 date or date-time such as 2024-05-19 or "
+                                                    "2024-05-19T17:04:22",
+                                                    text);
+      },
+      "ISO");
+}
+
 }  // namespace dgr

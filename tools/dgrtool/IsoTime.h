@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <CLI/CLI.hpp>
+
 #include "diagram_file/DiagramFile.h"
 
 namespace dgr {
@@ -37,7 +39,7 @@ std::string IsoText(const IsoDateTime& time, bool endOfDay = false);
 // Whole seconds from 30.12.1899 00:00, the start of the record time's day count.
 std::int64_t SecondsFromRecordEpoch(const IsoDateTime& time);
 
-// What the options taking a date or date-time say when they get something else.
-inline constexpr const char* IsoDateTimeForm = "an ISO 8601 date or date-time such as 2024-05-19 or 2024-05-19T17:04:22";
+// Checks an option's value as ParseIsoDateTime reads it, naming the forms it takes.
+CLI::Validator IsoDateTimeCheck();
 
 }  // namespace dgr

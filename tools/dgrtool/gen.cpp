@@ -39,14 +39,6 @@ struct GenOptions {
   bool drift = false;
 };
 
-CLI::Validator IsoDateTimeCheck() {
-  return CLI::Validator(
-      [](std::string& text) {
-        return ParseIsoDateTime(text) ? std::string() : fmt::format("'{}' is not {}", text, IsoDateTimeForm);
-      },
-      "ISO");
-}
-
 // A series' file name sorts by time among the sensor's dumps: the sensor number, then the
 // record time in ISO 8601's basic form, which every file system can hold.
 std::string SeriesFileName(int sensor, std::int64_t second) {

@@ -1,17 +1,21 @@
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Commands.h"
+#include "IsoTime.h"
 #include "Report.h"
 #include "Table.h"
 #include "Vocabulary.h"
-#include "browse/FileList.h"
+#include "browse/FolderTree.h"
+#include "diagram_file/DumpCheck.h"
 
 namespace dgr {
 
@@ -26,57 +30,148 @@ constexpr std::array<std::string_view, 21> Columns = {
     "fuelSegment",  "waterSegment",    "transition",  "scaleValue",    "airValue",     "fuelTangent",
     "noiseValue",   "fuelAddition",    "deltaValue",  "commentFirstLine"};
 
-// The files named: a folder stands for its diagram files, listed as the viewer lists a folder.
-std::vector<std::string> DiagramPaths(const std::vector<std::string>& arguments) {
+struct SummaryOptions {
   std::vector<std::string> paths;
-  for (const std::string& argument : arguments) {
+  TableFormat format = TableFormat::Text;
+  bool recursive = false;
+  std::string sort;  // "time", "name", "sensor", or empty for the order found
+  std::optional<IsoDateTime> since;
+  std::optional<IsoDateTime> until;
+  int sensor = 0;  // 0 for every sensor
+};
+
+// A dump's row and what rows are chosen and sorted by.
+struct SummaryRow {
+  std::string path;
+  std::optional<std::string> recordTime;
+  std::optional<int> sensor;
+  std::vector<Json> cells;
+};
+
+// The files named: a folder stands for its diagram files, listed as the viewer lists a folder,
+// and with recursion for those of its sub-folders too. Tells of sub-folders left unread and of
+// folders that cannot be read; the latter make the status 1.
+std::vector<std::string> DiagramPaths(const SummaryOptions& options, int& exitStatus) {
+  std::vector<std::string> paths;
+  for (const std::string& argument : options.paths) {
     std::error_code error;
     if (!std::filesystem::is_directory(argument, error)) {
       paths.push_back(argument);
       continue;
     }
-    const FolderListing listing = ListDiagramFiles(argument.back() == '/' ? argument : argument + "/");
-    paths.insert(paths.end(), listing.Paths.begin(), listing.Paths.end());
+    DiagramTree tree = ListDiagramTree(argument, options.recursive);
+    paths.insert(paths.end(), tree.Paths.begin(), tree.Paths.end());
+    if (const std::size_t unread = tree.UnreadFolders.size())
+      ReportFileProblem(argument, fmt::format("{} sub-folder{} not read; -r reads sub-folders", unread, unread == 1 ? "" : "s"));
+    for (const auto& [folder, reason] : tree.FailedFolders) {
+      ReportFileProblem(folder, "the folder cannot be read: " + reason);
+      exitStatus = 1;
+    }
   }
   return paths;
+}
+
+// Whether the dump is one the options choose: of the sensor, in the time span.
+bool Chosen(const SummaryOptions& options, const SummaryRow& row) {
+  if (options.sensor != 0 && row.sensor != options.sensor) return false;
+  if (options.since && (!row.recordTime || *row.recordTime < IsoText(*options.since))) return false;
+  if (options.until && (!row.recordTime || *row.recordTime > IsoText(*options.until, true))) return false;
+  return true;
+}
+
+// Puts the rows in the order asked for; rows without the value sorted by come last, and rows
+// alike keep their order.
+void SortRows(const std::string& key, std::vector<SummaryRow>& rows) {
+  auto byName = [](const SummaryRow& a, const SummaryRow& b) { return InFolderOrder(a.path, b.path); };
+  auto byTime = [](const SummaryRow& a, const SummaryRow& b) {
+    return a.recordTime && b.recordTime ? *a.recordTime < *b.recordTime : a.recordTime.has_value() > b.recordTime.has_value();
+  };
+  auto bySensor = [&](const SummaryRow& a, const SummaryRow& b) {
+    if (a.sensor != b.sensor) return a.sensor && b.sensor ? *a.sensor < *b.sensor : a.sensor.has_value();
+    return byTime(a, b);
+  };
+  if (key == "name") std::stable_sort(rows.begin(), rows.end(), byName);
+  if (key == "time") std::stable_sort(rows.begin(), rows.end(), byTime);
+  if (key == "sensor") std::stable_sort(rows.begin(), rows.end(), bySensor);
+}
+
+void RunSummary(const SummaryOptions& options, int& exitStatus) {
+  if (options.since && options.until && IsoText(*options.since) > IsoText(*options.until, true)) {
+    ReportUsageProblem("summary", "--since " + IsoText(*options.since) + " is after --until " + IsoText(*options.until, true));
+    exitStatus = UsageErrorStatus;
+    return;
+  }
+  const std::vector<const VocabularyField*> fields = FieldsNamed(Columns);
+  const std::vector<std::string> paths = DiagramPaths(options, exitStatus);
+  std::vector<SummaryRow> rows;
+  std::size_t noDumps = 0;
+  for (const std::string& path : paths) {
+    DiagramFileReader reader(path);
+    std::optional<std::string> problem;
+    if (reader.Ok()) {
+      reader.Close();
+      problem = WhyNoDump(reader.File(), reader.Identity() ? reader.Identity()->Stamp.Size : 0);
+    } else {
+      problem = reader.Problem();
+    }
+    if (problem) {
+      ReportFileProblem(path, *problem);
+      ++noDumps;
+      continue;
+    }
+    const DiagramFile& file = reader.File();
+    SummaryRow row{path, IsoRecordTime(file), file.HasRecordTime ? std::optional(file.SensorAddress + 1) : std::nullopt, {}};
+    if (!Chosen(options, row)) continue;
+    row.cells = FieldValues(fields, {path, file});
+    rows.push_back(std::move(row));
+  }
+  SortRows(options.sort, rows);
+
+  std::vector<TableColumn> columns = NamedColumns(Columns);
+  for (const SummaryRow& row : rows)
+    for (std::size_t i = 0; i < row.cells.size(); ++i) columns[i].Width = std::max(columns[i].Width, CellWidth(row.cells[i]));
+  TableWriter table(options.format, columns);
+  for (const SummaryRow& row : rows) table.Row(row.cells);
+  std::cout << table.Finish();
+  if (noDumps > 0) {
+    std::cerr << "dgrtool: summary: "
+              << (noDumps == 1 ? fmt::format("1 of {} files is not a dump; it is left out", paths.size())
+                               : fmt::format("{} of {} files are not dumps; they are left out", noDumps, paths.size()))
+              << "\n";
+    exitStatus = 1;
+  }
 }
 
 }  // namespace
 
 void AddSummaryCommand(CLI::App& app, int& exitStatus) {
-  struct Options {
-    std::vector<std::string> paths;
-    TableFormat format = TableFormat::Text;
-  };
-  auto options = std::make_shared<Options>();
+  auto options = std::make_shared<SummaryOptions>();
   CLI::App* command = app.add_subcommand(
       "summary", "One row per file of what a technician reads in a fresh window: record time, sensor, site mode, "
                  "segments, levels with tags, parameters, the comment's first line");
   command->add_option("files", options->paths, "Diagram files, or folders standing for their .dgr files in any letter case")
       ->required();
   AddFormatOption(*command, options->format, {TableFormat::Text, TableFormat::Csv, TableFormat::Json});
-  command->footer(FieldHelp("Columns:", Columns));
-  command->callback([options, &exitStatus] {
-    const std::vector<const VocabularyField*> fields = FieldsNamed(Columns);
-    std::vector<std::vector<Json>> rows;
-    for (const std::string& path : DiagramPaths(options->paths)) {
-      DiagramFileReader reader(path);
-      if (!reader.Ok()) {
-        ReportFileProblem(path, reader.Problem());
-        exitStatus = 1;
-        continue;
-      }
-      reader.Close();
-      rows.push_back(FieldValues(fields, {path, reader.File()}));
-    }
-    std::vector<TableColumn> columns = NamedColumns(Columns);
-    for (const std::vector<Json>& row : rows)
-      for (std::size_t i = 0; i < row.size(); ++i)
-        columns[i].Width = std::max(columns[i].Width, CellWidth(row[i]));
-    TableWriter table(options->format, columns);
-    for (const std::vector<Json>& row : rows) table.Row(row);
-    std::cout << table.Finish();
-  });
+  command->add_flag("-r,--recursive", options->recursive, "Read the sub-folders of the folders named too, and theirs");
+  command->add_option("--sort", options->sort,
+                      "Order of the rows: time (record time), name (path, as the viewer orders names) or sensor (then "
+                      "time); files lacking the value last; by default as named and found")
+      ->check(CLI::IsMember({"time", "name", "sensor"}));
+  command
+      ->add_option_function<std::string>(
+          "--since", [options](const std::string& text) { options->since = ParseIsoDateTime(text); },
+          "Only dumps recorded at or after this time: ISO 8601 date (from its start) or date-time")
+      ->check(IsoDateTimeCheck());
+  command
+      ->add_option_function<std::string>(
+          "--until", [options](const std::string& text) { options->until = ParseIsoDateTime(text); },
+          "Only dumps recorded at or before this time: ISO 8601 date (to its end) or date-time")
+      ->check(IsoDateTimeCheck());
+  command->add_option("--sensor", options->sensor, "Only dumps of this sensor number, 1 to 256")->check(CLI::Range(1, 256));
+  command->footer(FieldHelp("Columns:", Columns) +
+                  "\n\nFiles that are no dumps (unreadable, or too short for their header and segments) are named on "
+                  "standard error, counted and left out; the exit status is then 1.");
+  command->callback([options, &exitStatus] { RunSummary(*options, exitStatus); });
 }
 
 }  // namespace dgr
