@@ -8,14 +8,17 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
+// The names --format takes; the spreadsheet CSV is chosen by --excel instead.
 constexpr std::string_view FormatNames[] = {"text", "csv", "json"};
 
 std::string_view NameOf(TableFormat format) { return FormatNames[static_cast<std::size_t>(format)]; }
 
-// A CSV field: enclosed in double quotes, with its quotes doubled, when it holds a comma, a
-// double quote, CR or LF.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+char SeparatorOf(TableFormat format) { return format == TableFormat::SpreadsheetCsv ? ';' : ','; }
+
+// A CSV field: enclosed in double quotes, with its quotes doubled, when it holds the separator,
+// a double quote, CR or LF.
+std::string CsvField(const std::string& text, char separator) {
+  if (text.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
@@ -25,11 +28,14 @@ std::size_t CharacterCount(std::string_view text) {
   return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// A cell as CSV and text show it, null as "" in CSV and "-" in text.
+// A cell as CSV and text show it, null as "" in CSV and "-" in text; numbers in the spreadsheet
+// CSV with a decimal comma.
 std::string CellText(const Json& cell, TableFormat format = TableFormat::Csv) {
   if (cell.is_null()) return format == TableFormat::Text ? "-" : "";
   if (cell.is_string()) return cell.get<std::string>();
-  return cell.dump();
+  std::string number = cell.dump();
+  if (format == TableFormat::SpreadsheetCsv) std::replace(number.begin(), number.end(), '.', ',');
+  return number;
 }
 
 }  // namespace
@@ -47,6 +53,17 @@ void AddFormatOption(CLI::App& command, TableFormat& format, const std::vector<T
           "Output form: " + CLI::detail::join(names, ", "))
       ->check(CLI::IsMember(names))
       ->default_str(names.front());
+  if (std::find(forms.begin(), forms.end(), TableFormat::Csv) == forms.end()) return;
+  // Runs after --format's callback, which was added first.
+  command.add_flag_callback(
+      "--excel",
+      [&command, &format] {
+        if (command.count("--format") > 0 && format != TableFormat::Csv)
+          throw CLI::ValidationError("--excel", "writes CSV for a spreadsheet and goes with no other --format than csv");
+        format = TableFormat::SpreadsheetCsv;
+      },
+      "CSV as a spreadsheet with a decimal comma opens it: ';' between fields, ',' as the decimal mark, UTF-8 with a "
+      "byte-order mark, CR LF line ends");
 }
 
 std::vector<TableColumn> NamedColumns(std::span<const std::string_view> names) {
@@ -63,13 +80,19 @@ TableWriter::TableWriter(TableFormat format, std::vector<TableColumn> columns) :
     column.Width = std::max(column.Width, CharacterCount(column.Name));
     names.emplace_back(std::string(column.Name));
   }
+  // The byte-order mark tells a spreadsheet that the file is UTF-8.
+  if (format_ == TableFormat::SpreadsheetCsv) text_ = "\xEF\xBB\xBF";
   if (format_ != TableFormat::Json) Row(names);
 }
 
 void TableWriter::Row(const std::vector<Json>& cells) {
   switch (format_) {
     case TableFormat::Csv:
-      for (std::size_t i = 0; i < cells.size(); ++i) text_ += (i ? "," : "") + CsvField(CellText(cells[i]));
+    case TableFormat::SpreadsheetCsv:
+      for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) text_ += SeparatorOf(format_);
+        text_ += CsvField(CellText(cells[i], format_), SeparatorOf(format_));
+      }
       text_ += "\r\n";
       break;
     case TableFormat::Json: {

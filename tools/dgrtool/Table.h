@@ -12,12 +12,15 @@
 namespace dgr {
 
 // The forms a table of rows can be written in: aligned text for reading, CSV after RFC 4180
-// (a header row, CR LF line ends, UTF-8) and JSON (an array with one object per row, each on a
-// line of its own, keys as the column names).
-enum class TableFormat { Text, Csv, Json };
+// (a header row, CR LF line ends, UTF-8), JSON (an array with one object per row, each on a
+// line of its own, keys as the column names), and CSV as a spreadsheet of a locale with a decimal
+// comma opens it right: ';' between fields, ',' as the decimal mark of numbers, UTF-8 with a
+// byte-order mark, CR LF line ends.
+enum class TableFormat { Text, Csv, Json, SpreadsheetCsv };
 
 // Adds --format with the names of the given forms ("text", "csv", "json") to command; the
-// first form is the default.
+// first form is the default. Where CSV is one of them, also --excel, which writes the
+// spreadsheet CSV and goes with no other --format than csv.
 void AddFormatOption(CLI::App& command, TableFormat& format, const std::vector<TableFormat>& forms);
 
 struct TableColumn {
