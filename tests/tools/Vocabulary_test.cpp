@@ -169,6 +169,36 @@ TEST(DgrtoolFields, InfoAndSummaryGiveTheSameValues) {
   EXPECT_EQ(odds["comment"], "первая\nвторая");
 }
 
+// The first line ends at the first line break as the comment shows it: CR LF or a lone LF; a lone
+// CR stays in the line.
+TEST(DgrtoolFields, CommentFirstLineEndsAtTheFirstLineBreak) {
+  ScratchFolder folder;
+  struct Case {
+    std::string area;
+    Json first;
+  };
+  for (const Case& c : std::vector<Case>{{"one\r\ntwo", "one"},
+                                         {"one\ntwo\r\n", "one"},
+                                         {"a\rb\nc", "a\rb"},
+                                         {"x\r\r\ny", "x\r"},
+                                         {"\r\nsecond", ""},
+                                         {"\xCF\xF0\xE8\xE2\xE5\xF2", "Привет"},
+                                         {std::string("up to\0 zero\nnext", 17), "up to"},
+                                         {"", nullptr}}) {
+    DiagramFile file = SampleDiagram(4, 64, "", 1);
+    file.Comment.assign(c.area.begin(), c.area.end());
+    const std::string path = folder.Write("c.dgr", EncodeDiagramFile(file));
+    const Json row = Json::parse(RunDgrtool(folder, {"summary", "--format", "json", path}).out).at(0);
+    EXPECT_EQ(row["commentFirstLine"], c.first) << c.area;
+    const Json info = Json::parse(RunDgrtool(folder, {"info", "--json", path}).out);
+    EXPECT_EQ(info["fields"]["commentFirstLine"], c.first) << c.area;
+    if (c.first.is_string()) {
+      const std::string comment = info["comment"];
+      EXPECT_EQ(comment.substr(0, comment.find('\n')), c.first) << c.area;
+    }
+  }
+}
+
 // A tag is written one way everywhere: two upper-case hexadecimal digits, as the read-out shows
 // it in brackets.
 TEST(DgrtoolFields, TagsAreTwoHexadecimalDigitsEverywhere) {

@@ -50,6 +50,15 @@ std::optional<std::string> ShownComment(const DiagramFile& f) {
   return DecodeComment(f.Comment);
 }
 
+// The bytes of a comment area up to its first line break (CR LF or a lone LF), which are all
+// that a first line needs decoded, however long the comment.
+std::span<const std::uint8_t> FirstLineOf(std::span<const std::uint8_t> area) {
+  const auto lineFeed = std::find(area.begin(), area.end(), std::uint8_t{'\n'});
+  std::size_t length = static_cast<std::size_t>(lineFeed - area.begin());
+  if (lineFeed != area.end() && length > 0 && area[length - 1] == '\r') --length;
+  return area.first(length);
+}
+
 // The value of curve at the segment: null where the plot leaves a gap in the curve.
 Json CurveValue(const DiagramFile& file, Curve curve, std::size_t segment) {
   const CurveTraits& traits = TraitsOf(curve);
@@ -115,10 +124,9 @@ const std::array<VocabularyField, 31> Fields{{
     {"comment", File, "The comment as the comment window shows it", "text, lines separated by LF; null when the file has none",
      [](const FieldSubject& s) { return Optional(ShownComment(s.File)); }},
     {"commentFirstLine", File, "First line of the comment", "text; null when the file has no comment",
-     [](const FieldSubject& s) {
-       std::optional<std::string> comment = ShownComment(s.File);
-       if (comment) comment->erase(std::min(comment->find('\n'), comment->size()));
-       return Optional(comment);
+     [](const FieldSubject& s) -> Json {
+       if (s.File.Comment.empty()) return nullptr;
+       return DecodeComment(FirstLineOf(s.File.Comment));
      }},
     {"segment", Segment, "Segment number, from 1 at the bottom, as the cursor read-out numbers it", "1 to segmentCount",
      [](const FieldSubject& s) -> Json { return s.Segment + 1; }},

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,7 +11,6 @@
 #include <nlohmann/json.hpp>
 
 #include "Commands.h"
-#include "IsoTime.h"
 #include "Report.h"
 #include "Streams.h"
 #include "Vocabulary.h"
@@ -76,29 +77,32 @@ std::optional<std::string> ShownComment(const DiagramFile& f) {
 
 using platform::system::EscapedForDisplay;
 
-// Every field of the file, keyed by the vocabulary's names.
-Json FieldsJson(const std::string& path, const DiagramFile& f) {
+// The fields of the file, keyed by the vocabulary's names, but those left out.
+Json FieldsJson(const std::string& path, const DiagramFile& f, std::span<const std::string_view> leftOut = {}) {
   Json fields = Json::object();
   const FieldSubject subject{path, f};
-  for (const VocabularyField& field : Vocabulary())
-    if (field.Scope == FieldScope::File) fields[std::string(field.Name)] = field.Value(subject);
+  for (const VocabularyField& field : Vocabulary()) {
+    if (field.Scope != FieldScope::File || std::find(leftOut.begin(), leftOut.end(), field.Name) != leftOut.end()) continue;
+    fields[std::string(field.Name)] = field.Value(subject);
+  }
   return fields;
 }
 
 void PrintJson(const std::string& path, const DiagramFile& f) {
+  // The older keys named like fields hold those fields.
+  Json fields = FieldsJson(path, f);
   Json line;
-  line["file"] = EscapedForDisplay(path);
+  line["file"] = fields["file"];
   line["caption"] = EscapedForDisplay(DiagramCaption(path));
-  const std::optional<std::string> recordTime = IsoRecordTime(f);
-  line["recordTime"] = recordTime ? Json(*recordTime) : Json(nullptr);
+  line["recordTime"] = fields["recordTime"];
   Json readouts = Json::object();
   for (const Shown& r : FirstLoadReadouts(f)) readouts[r.name] = {{"text", r.text}, {"visible", r.visible}};
   line["readouts"] = std::move(readouts);
   line["header"] = HeaderJson(f);
-  line["fields"] = FieldsJson(path, f);
-  std::optional<std::string> comment = ShownComment(f);
-  line["comment"] = comment ? Json(*comment) : Json(nullptr);
-  std::cout << line.dump() << "\n";
+  line["fields"] = std::move(fields);
+  line["comment"] = line["fields"]["comment"];
+  // Streamed, not dumped into a string first: a comment of 16 MiB costs no further copies.
+  std::cout << line << "\n";
 }
 
 void PrintText(const std::string& path, const DiagramFile& f) {
@@ -110,11 +114,10 @@ void PrintText(const std::string& path, const DiagramFile& f) {
     row(r.name, r.visible ? r.text : r.text.empty() ? "(hidden)" : r.text + " (hidden)");
   }
   // The fields but those the heading and the comment below show.
-  const Json fields = FieldsJson(path, f);
-  for (const auto& [name, value] : fields.items()) {
-    if (name == "file" || name == "comment" || name == "commentFirstLine") continue;
+  constexpr std::array<std::string_view, 3> ShownApart = {"file", "comment", "commentFirstLine"};
+  const Json fields = FieldsJson(path, f, ShownApart);
+  for (const auto& [name, value] : fields.items())
     row(name, value.is_null() ? "(absent)" : value.is_string() ? value.get<std::string>() : value.dump());
-  }
   std::optional<std::string> comment = ShownComment(f);
   if (!comment) {
     row("comment", "(none)");
