@@ -150,7 +150,7 @@ void AddGenCommand(CLI::App& app, int& exitStatus) {
       ->needs(series);
   command->add_option("--set", options->sets,
                       "Header field to overwrite after generation, NAME=VALUE (repeatable, in every dump of a series); "
-                      "NAME as info --json names it: " + HeaderFieldNames());
+                      "NAME as the header object of info --json names it: " + HeaderFieldNames());
   command->add_option("-o,--output", options->output,
                       "File to write, replaced whole, - for standard output; with --series the folder to write into")
       ->required();
