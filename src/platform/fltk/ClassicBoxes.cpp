@@ -29,7 +29,7 @@ struct Ring {
 };
 
 // Lines use the first ring: its first tone on the left (top) pixel, its second beside it.
-struct BoxSpec {
+struct BoxStyle {
   Shape shape;
   Fill fill;
   int rings;
@@ -42,7 +42,7 @@ constexpr Ring LoweredRing{Shadow, Highlight};
 constexpr Ring NoRing{Own, Own};
 
 // In the order of ClassicBox.
-constexpr BoxSpec Specs[] = {
+constexpr BoxStyle Styles[] = {
     {Shape::Rings, Fill::Solid, 0, {NoRing, NoRing}},                                // Flat
     {Shape::Rings, Fill::Solid, 2, {{Highlight, DarkShadow}, {Face, Shadow}}},       // ButtonUp
     {Shape::Rings, Fill::Solid, 2, {{DarkShadow, Highlight}, {Shadow, Face}}},       // ButtonDown
@@ -63,8 +63,8 @@ constexpr BoxSpec Specs[] = {
     {Shape::HorizontalLine, Fill::Hollow, 0, {LoweredRing, NoRing}},                   // LoweredHorizontalLine
     {Shape::HorizontalLine, Fill::Hollow, 0, {RaisedRing, NoRing}},                    // RaisedHorizontalLine
 };
-constexpr std::size_t SpecCount = std::size(Specs);
-static_assert(SpecCount == std::size_t(ClassicBox::RaisedHorizontalLine) + 1, "one spec per ClassicBox");
+constexpr std::size_t StyleCount = std::size(Styles);
+static_assert(StyleCount == std::size_t(ClassicBox::RaisedHorizontalLine) + 1, "one style per ClassicBox");
 
 Fl_Color ColorOf(Tone tone, Fl_Color own) {
   switch (tone) {
@@ -114,10 +114,10 @@ void DrawRound(int x, int y, int w, int h, Fl_Color own) {
   fl_arc(x + 1, y + 1, w - 2, h - 2, 45, 225);
 }
 
-void DrawBox(const BoxSpec& spec, int x, int y, int w, int h, Fl_Color own) {
+void DrawBox(const BoxStyle& style, int x, int y, int w, int h, Fl_Color own) {
   if (w <= 0 || h <= 0) return;
-  const Ring& line = spec.ring[0];
-  switch (spec.shape) {
+  const Ring& line = style.ring[0];
+  switch (style.shape) {
   case Shape::Round:
     DrawRound(x, y, w, h, own);
     return;
@@ -136,28 +136,28 @@ void DrawBox(const BoxSpec& spec, int x, int y, int w, int h, Fl_Color own) {
   case Shape::Rings:
     break;
   }
-  for (int i = 0; i < spec.rings && w > 0 && h > 0; ++i) {
-    DrawRing(spec.ring[i], x, y, w, h, own);
+  for (int i = 0; i < style.rings && w > 0 && h > 0; ++i) {
+    DrawRing(style.ring[i], x, y, w, h, own);
     x += 1;
     y += 1;
     w -= 2;
     h -= 2;
   }
-  if (spec.fill == Fill::Hollow || w <= 0 || h <= 0) return;
+  if (style.fill == Fill::Hollow || w <= 0 || h <= 0) return;
   fl_color(own);
   fl_rectf(x, y, w, h);
-  if (spec.fill == Fill::Dithered) DrawDither(x, y, w, h);
+  if (style.fill == Fill::Dithered) DrawDither(x, y, w, h);
 }
 
 template <std::size_t I>
-void DrawSpec(int x, int y, int w, int h, Fl_Color color) {
-  DrawBox(Specs[I], x, y, w, h, color);
+void DrawStyle(int x, int y, int w, int h, Fl_Color color) {
+  DrawBox(Styles[I], x, y, w, h, color);
 }
 
 template <std::size_t... I>
 void RegisterAll(std::index_sequence<I...>) {
-  (Fl::set_boxtype(Fl_Boxtype(FL_FREE_BOXTYPE + I), DrawSpec<I>, uchar(Specs[I].rings), uchar(Specs[I].rings),
-                   uchar(2 * Specs[I].rings), uchar(2 * Specs[I].rings)),
+  (Fl::set_boxtype(Fl_Boxtype(FL_FREE_BOXTYPE + I), DrawStyle<I>, uchar(Styles[I].rings), uchar(Styles[I].rings),
+                   uchar(2 * Styles[I].rings), uchar(2 * Styles[I].rings)),
    ...);
 }
 
@@ -165,7 +165,7 @@ void RegisterAll(std::index_sequence<I...>) {
 
 Fl_Boxtype BoxType(ClassicBox box) {
   static const bool registered = [] {
-    RegisterAll(std::make_index_sequence<SpecCount>());
+    RegisterAll(std::make_index_sequence<StyleCount>());
     return true;
   }();
   (void)registered;
