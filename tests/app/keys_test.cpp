@@ -1,6 +1,9 @@
 // Keys of their own for the commands that had only the mouse: the curve buttons, the comment
 // window, saving it, and the way back to the diagram.
 
+#include <algorithm>
+#include <memory>
+
 #include "AppFixture.h"
 
 using platform::forms::TSpeedButton;
@@ -53,8 +56,13 @@ TEST_F(KeysTest, CtrlSSavesAndEscapeLeavesTheEditor) {
   EXPECT_TRUE(CForm->UserKeyDown('S', ssCtrl));
   EXPECT_EQ(CommentArea(a, 64, 100), Bytes("abcd"));
   EXPECT_FALSE(CForm->Modified());
+  // Escape brings the diagram window to the front, with the keyboard; the comment stays shown.
+  std::vector<platform::forms::TChange> diagram;
+  MForm->SetPeer(std::make_unique<RecordingPeer>(diagram));
   EXPECT_TRUE(CForm->UserKeyDown(VK_ESCAPE));
+  EXPECT_EQ(std::count(diagram.begin(), diagram.end(), platform::forms::TChange::BringToFront), 1);
   EXPECT_TRUE(CForm->Visible());
+  MForm->SetPeer(nullptr);  // the record ends with the test, before the window
 }
 
 }  // namespace

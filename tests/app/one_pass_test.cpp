@@ -35,6 +35,11 @@ TEST_P(OnePassTest, EachControlIsSetOnce) {
   EXPECT_EQ(std::count(layer.begin(), layer.end(), TChange::Bounds), GetParam().layerBounds);
   EXPECT_EQ(std::count(scroll.begin(), scroll.end(), TChange::Scroll), GetParam().scrollChanges);
   EXPECT_LE(std::count(readout.begin(), readout.end(), TChange::Text), 1);
+  // The records end with the test, before the window.
+  for (platform::forms::TControl* control : {static_cast<platform::forms::TControl*>(MForm->imCode),
+                                             static_cast<platform::forms::TControl*>(MForm->sbShift),
+                                             static_cast<platform::forms::TControl*>(MForm->stSeg)})
+    control->SetPeer(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,6 +69,7 @@ TEST_F(AppTest, AUserScrollMovesTheLayersOnce) {
   MForm->UserMouseWheel(-1, 300, 100);
   EXPECT_LT(MForm->imCode->Left(), left);
   EXPECT_EQ(std::count(layer.begin(), layer.end(), TChange::Bounds), 1);
+  MForm->imCode->SetPeer(nullptr);
 }
 
 }  // namespace
