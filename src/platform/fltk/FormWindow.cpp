@@ -141,13 +141,10 @@ int FormWindow::handle(int event) {
   }
   // FLTK's group navigation would move the focus on arrow keys too: the window leaves it out.
   if (event == FL_KEYBOARD) return HandleKey();
-  if (event == FL_FOCUS && keyboardOwner_) {
-    Fl_Window* owner = std::exchange(keyboardOwner_, nullptr);
-    if (owner->visible() && !MouseButtonHeld()) {
-      ActivateWindow(*owner);
-      return 1;
-    }
-  }
+  // A keyboard that arrives soon after appearing is handed back unless a click follows it: the
+  // window manager replays the click that focused the window right after the focus.
+  if (event == FL_FOCUS && keyboardOwner_) Fl::add_timeout(ClickFollowsFocusSeconds, ReturnKeyboard, this);
+  if (event == FL_PUSH) ForgetKeyboardOwner(this);
   // The first time, the keyboard goes to the first control in Tab order; later FLTK gives it
   // back to the control that had it.
   if (event == FL_FOCUS && !hadFocus_) {
@@ -264,22 +261,32 @@ void FormWindow::show() {
   Fl_Double_Window::show();
   if (beside) {
     MapWithoutKeyboard(*this);
+    ForgetKeyboardOwner(this);
     keyboardOwner_ = beside;
-    Fl::remove_timeout(ForgetKeyboardOwner, this);
     Fl::add_timeout(KeyboardReturnSeconds, ForgetKeyboardOwner, this);
   }
   SetLegacyWindowName(*this);
 }
 
 void FormWindow::hide() {
-  keyboardOwner_ = nullptr;
-  Fl::remove_timeout(ForgetKeyboardOwner, this);
+  ForgetKeyboardOwner(this);
   Fl_Double_Window::hide();
 }
 
-FormWindow::~FormWindow() { Fl::remove_timeout(ForgetKeyboardOwner, this); }
+FormWindow::~FormWindow() { ForgetKeyboardOwner(this); }
 
-void FormWindow::ForgetKeyboardOwner(void* window) { static_cast<FormWindow*>(window)->keyboardOwner_ = nullptr; }
+void FormWindow::ForgetKeyboardOwner(void* window) {
+  static_cast<FormWindow*>(window)->keyboardOwner_ = nullptr;
+  Fl::remove_timeout(ForgetKeyboardOwner, window);
+  Fl::remove_timeout(ReturnKeyboard, window);
+}
+
+void FormWindow::ReturnKeyboard(void* data) {
+  auto* window = static_cast<FormWindow*>(data);
+  Fl_Window* owner = std::exchange(window->keyboardOwner_, nullptr);
+  ForgetKeyboardOwner(window);
+  if (owner && owner->visible()) ActivateWindow(*owner);
+}
 
 void FormWindow::SetCaption(const std::string& caption) {
   copy_label(caption.c_str());

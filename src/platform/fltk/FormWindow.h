@@ -50,8 +50,11 @@ private:
   // A key that no control took: Tab moves the keyboard, the others go to the form.
   int HandleKey();
   static void ForgetKeyboardOwner(void* window);
-  // How long after appearing beside another window a keyboard that arrives is handed back.
+  static void ReturnKeyboard(void* window);
+  // How long after appearing beside another window a keyboard that arrives is handed back, and
+  // how long a click that gave it may take to follow it.
   static constexpr double KeyboardReturnSeconds = 1.0;
+  static constexpr double ClickFollowsFocusSeconds = 0.15;
 
   TForm& form_;
   bool placing_ = false;

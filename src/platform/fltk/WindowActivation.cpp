@@ -24,14 +24,6 @@ Fl_Window* AnotherWindowShown(const Fl_Window& window) {
   return nullptr;
 }
 
-bool MouseButtonHeld() {
-  Window root = 0, child = 0;
-  int rootX = 0, rootY = 0, x = 0, y = 0;
-  unsigned mask = 0;
-  XQueryPointer(fl_display, RootWindow(fl_display, fl_screen), &root, &child, &rootX, &rootY, &x, &y, &mask);
-  return (mask & (Button1Mask | Button2Mask | Button3Mask)) != 0;
-}
-
 // The request names the user as its source (2), since only the user's own command activates a
 // window: a window manager that prevents focus stealing then honours it.
 void ActivateWindow(Fl_Window& window) {

@@ -13,8 +13,6 @@ void MapWithoutKeyboard(Fl_Window& window);
 // keyboard first.
 Fl_Window* AnotherWindowShown(const Fl_Window& window);
 
-// A mouse button is held down: the user is clicking.
-bool MouseButtonHeld();
 
 // Raises the window and asks the window manager to give it the keyboard, as a click on it would.
 void ActivateWindow(Fl_Window& window);
