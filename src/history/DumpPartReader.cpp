@@ -1,0 +1,88 @@
+#include "history/DumpPartReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "diagram_file/DumpCheck.h"
+#include "diagram_file/FileLayout.h"
+#include "platform/system/SystemError.h"
+
+namespace dgr {
+
+namespace {
+
+// Reads size bytes at offset into out, as many as the file holds; the rest is left as it is.
+// Gives how many were read.
+std::size_t ReadAt(int handle, std::int64_t offset, std::uint8_t* out, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t got = ::pread(handle, out + done, size - done, static_cast<off_t>(offset + std::int64_t(done)));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += std::size_t(got);
+  }
+  return done;
+}
+
+}  // namespace
+
+DumpPartReader::DumpPartReader(const std::string& path) {
+  // O_NONBLOCK keeps the open of a FIFO from waiting; such files are refused below.
+  handle_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  struct stat info {};
+  if (handle_ < 0 || ::fstat(handle_, &info) != 0) {
+    problem_ = platform::system::SystemErrorText(errno);
+    return;
+  }
+  if (S_ISDIR(info.st_mode)) problem_ = "is a folder";
+  else if (!S_ISREG(info.st_mode)) problem_ = "not a regular file";
+  if (problem_) return;
+  stamp_ = {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::int64_t(info.st_size), 0};
+  HeaderImage image{};
+  ReadAt(handle_, 0, image.data(), image.size());
+  DecodeHeader(image, header_);
+  if (header_.SegmentCount < 0 || header_.SegmentCount > MaxSegments) {
+    problem_ = ReadStatusText(ReadStatus::SegmentCountOutOfRange);
+    return;
+  }
+  problem_ = WhyNoDump(header_, stamp_.Size);
+}
+
+DumpPartReader::~DumpPartReader() {
+  if (handle_ >= 0) ::close(handle_);
+}
+
+void DumpPartReader::ReadCodes(std::vector<std::uint8_t>& codes) const {
+  codes.resize(static_cast<std::size_t>(header_.SegmentCount));
+  const std::size_t got = ReadAt(handle_, header_.HeaderLength, codes.data(), codes.size());
+  std::fill(codes.begin() + static_cast<std::ptrdiff_t>(got), codes.end(), std::uint8_t{0});
+}
+
+std::vector<std::uint8_t> DumpPartReader::ReadCommentFirstLine() const {
+  // Most first lines fit the first piece; a longer one is read on piece by piece.
+  constexpr std::size_t Piece = 4096;
+  std::vector<std::uint8_t> line;
+  std::int64_t offset = CommentStart(header_.HeaderLength, header_.SegmentCount);
+  const std::int64_t end = std::min(stamp_.Size, offset + MaxCommentBytes);
+  while (offset < end) {
+    const std::size_t held = line.size();
+    line.resize(held + static_cast<std::size_t>(std::min<std::int64_t>(end - offset, Piece)));
+    const std::size_t got = ReadAt(handle_, offset, line.data() + held, line.size() - held);
+    line.resize(held + got);
+    const auto stop = std::find_if(line.begin() + static_cast<std::ptrdiff_t>(held), line.end(),
+                                   [](std::uint8_t byte) { return byte == '\n' || byte == 0; });
+    if (stop != line.end()) {
+      line.erase(stop + 1, line.end());
+      break;
+    }
+    if (got == 0) break;
+    offset += std::int64_t(got);
+  }
+  return line;
+}
+
+}  // namespace dgr

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "diagram_file/DiagramFile.h"
+#include "platform/system/FileStamp.h"
+
+namespace dgr {
+
+// Reads a dump file part by part, for what gathers many dumps and needs only some of each: the
+// header at once, then on demand the sensor codes or the comment's first line, each read with
+// one call where it lies; fields are read as DiagramFileReader reads them. The file is open from
+// construction to destruction, without the lock DiagramFileReader takes: what gathers dumps only
+// reads, and a dump that the viewer holds open is read as it stands (a save replaces a file
+// whole, so a read sees the old file or the new one).
+class DumpPartReader {
+public:
+  explicit DumpPartReader(const std::string& path);
+  ~DumpPartReader();
+  DumpPartReader(const DumpPartReader&) = delete;
+  DumpPartReader& operator=(const DumpPartReader&) = delete;
+
+  // Why the file is no dump: the system's reason it cannot be opened ("No such file or
+  // directory"), "is a folder", "not a regular file", "segment count out of range", or a reason
+  // of WhyNoDump. Nothing when it is one; the other calls need a dump.
+  const std::optional<std::string>& Problem() const { return problem_; }
+  // The header fields; the arrays and the comment are empty.
+  const DiagramFile& Header() const { return header_; }
+  // Which file it is and its size, as the system told them when it was opened (no time).
+  const platform::system::FileStamp& Stamp() const { return stamp_; }
+
+  // Reads the sensor codes into codes, Header().SegmentCount of them, reusing its storage; bytes
+  // the file no longer holds read as 0.
+  void ReadCodes(std::vector<std::uint8_t>& codes) const;
+  // The bytes of the comment area up to and including its first line feed or zero byte (all of
+  // it when it holds neither, at most MaxCommentBytes): the first line, read as far as needed
+  // however long the comment.
+  std::vector<std::uint8_t> ReadCommentFirstLine() const;
+
+private:
+  int handle_ = -1;
+  std::optional<std::string> problem_;
+  DiagramFile header_;
+  platform::system::FileStamp stamp_;
+};
+
+}  // namespace dgr

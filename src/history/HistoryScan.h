@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "diagram_file/DiagramFile.h"
+#include "history/CodeHeatMap.h"
+#include "history/DiagramInputs.h"
+#include "history/LeftOutFile.h"
+
+namespace dgr {
+
+struct HistoryOptions {
+  bool Recursive = false;  // read the sub-folders of the folders named too
+  // The dump the viewer shows, or "" for none: its sensor and segment count choose the history
+  // (before Sensor), and its row is the shown one.
+  std::string ShownFile;
+  // The sensor number (1 to 256) of the history; by default that of the first dump in time.
+  std::optional<int> Sensor;
+  // Only dumps recorded from Since to Until, both included: texts of IsoRecordTime's form. Dumps
+  // outside are passed over without being told.
+  std::optional<std::string> Since;
+  std::optional<std::string> Until;
+  int MaxColumns = DefaultHeatMapColumns;  // of the heat-map
+};
+
+// One dump of a history: where it is, its record time and its header (arrays and comment empty).
+struct HistoryDump {
+  std::string Path;
+  std::string RecordTime;  // as IsoRecordTime writes it
+  DiagramFile Header;
+};
+
+// A history of one tank: the dumps of one sensor and one segment count, ordered by record time
+// (dumps of the same second by path, in the viewer's folder order), and their sensor codes as
+// the heat-map shows them, a row per dump in the same order.
+struct HistoryScan {
+  std::vector<HistoryDump> Dumps;
+  CodeHeatMap Codes;
+  int Sensor = 0;                 // 1 to 256; 0 when no dump was found
+  std::int32_t SegmentCount = 0;
+  std::optional<std::size_t> ShownRow;  // the shown file's row, when it is in the history
+  // Why the shown file chooses nothing: it cannot be read, is no dump or has no record time.
+  std::optional<std::string> ShownProblem;
+  std::vector<LeftOutFile> LeftOut;   // in the order the files were found
+  std::vector<FolderFindings> Folders;  // of the folders named
+  std::size_t FilesFound = 0;
+};
+
+// Gathers the history the files and folders hold (folders as ListDiagramInputs lists them). The
+// files are read one at a time, and twice: first each header, then, in time order, the sensor
+// codes of the dumps kept, each appended to the heat-map as it is read and let go. What is held
+// is the heat-map's cells, a header per dump and one dump's codes, however many files there are.
+// A dump that changes between the two reads (its segment count or header length) is left out.
+HistoryScan ScanHistory(const std::vector<std::string>& filesAndFolders, const HistoryOptions& options);
+
+}  // namespace dgr

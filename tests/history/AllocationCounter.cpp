@@ -1,0 +1,52 @@
+#include "AllocationCounter.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// Each block carries its size in front, at an alignment that keeps the rest aligned for new.
+constexpr std::size_t Prefix = alignof(std::max_align_t);
+
+std::size_t live = 0;
+std::size_t peak = 0;
+
+void* Allocate(std::size_t size) {
+  auto* block = static_cast<unsigned char*>(std::malloc(size + Prefix));
+  if (!block) throw std::bad_alloc();
+  *reinterpret_cast<std::size_t*>(block) = size;
+  live += size;
+  peak = std::max(peak, live);
+  return block + Prefix;
+}
+
+void Release(void* pointer) noexcept {
+  if (!pointer) return;
+  unsigned char* block = static_cast<unsigned char*>(pointer) - Prefix;
+  live -= *reinterpret_cast<std::size_t*>(block);
+  std::free(block);
+}
+
+}  // namespace
+
+std::size_t LiveAllocation() { return live; }
+std::size_t PeakAllocation() { return peak; }
+void ResetPeakAllocation() { peak = live; }
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return Allocate(size);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* pointer) noexcept { Release(pointer); }
+void operator delete[](void* pointer) noexcept { Release(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { Release(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { Release(pointer); }
+void operator delete(void* pointer, const std::nothrow_t&) noexcept { Release(pointer); }
+void operator delete[](void* pointer, const std::nothrow_t&) noexcept { Release(pointer); }
