@@ -10,11 +10,10 @@
 
 namespace dgr {
 
-using platform::system::FileClose;
 using platform::system::FileExists;
+using platform::system::FileHandle;
 using platform::system::FileOpen;
-using platform::system::FileOpenError;
-using platform::system::FileOpenProblem;
+using platform::system::FileOpenResult;
 using platform::system::fmOpenReadWrite;
 
 namespace {
@@ -75,16 +74,15 @@ CommentReplacement ReplaceInOpenFile(int handle, const std::string& path, std::s
 
 CommentReplacement ReplaceCommentArea(const std::string& path, std::span<const std::uint8_t> text,
                                       const std::optional<FileIdentity>& loaded) {
-  const int handle = FileOpen(path, fmOpenReadWrite);
-  if (handle <= 0) {
+  FileOpenResult opened = FileOpen(path, fmOpenReadWrite);
+  if (!opened.Ok()) {
     CommentReplacement refused = Refused(FileExists(path) ? CommentWriteStatus::CannotOpen : CommentWriteStatus::Missing,
-                                         "cannot be opened for writing: " + FileOpenProblem());
-    refused.Error = FileOpenError();
+                                         "cannot be opened for writing: " + opened.Failure().Problem);
+    refused.Error = opened.Failure().Error;
     return refused;
   }
-  CommentReplacement result = ReplaceInOpenFile(handle, path, text, loaded);
-  FileClose(handle);
-  return result;
+  const FileHandle handle = opened.TakeHandle();
+  return ReplaceInOpenFile(handle.Descriptor(), path, text, loaded);
 }
 
 }  // namespace dgr

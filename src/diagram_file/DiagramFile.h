@@ -8,6 +8,7 @@
 
 #include "diagram_file/FileIdentity.h"
 #include "diagram_file/SegmentArrays.h"
+#include "platform/system/Files.h"
 
 namespace dgr {
 
@@ -96,7 +97,7 @@ private:
   ReadStatus status_ = ReadStatus::CannotOpen;
   std::string problem_;
   std::optional<FileIdentity> identity_;
-  int handle_ = 0;
+  platform::system::FileHandle handle_;
   DiagramFile file_;
 };
 

@@ -8,12 +8,10 @@
 
 namespace dgr {
 
-using platform::system::FileClose;
+using platform::system::FileHandle;
 using platform::system::FileOpen;
-using platform::system::FileOpenFoundHeld;
-using platform::system::FileOpenProblem;
-using platform::system::FileRead;
-using platform::system::FileSeek;
+using platform::system::FileOpenFailure;
+using platform::system::FileOpenResult;
 using platform::system::fmOpenRead;
 
 const char* ReadStatusText(ReadStatus status) {
@@ -31,8 +29,8 @@ const char* ReadStatusText(ReadStatus status) {
 namespace {
 
 // Why an open of path failed, judged after the fact.
-ReadStatus OpenFailure(const std::string& path) {
-  if (FileOpenFoundHeld()) return ReadStatus::Held;
+ReadStatus OpenFailure(const std::string& path, const FileOpenFailure& failure) {
+  if (failure.FoundHeld()) return ReadStatus::Held;
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::CannotOpen;
   return S_ISDIR(info.st_mode) ? ReadStatus::Folder : ReadStatus::CannotOpen;
@@ -40,45 +38,42 @@ ReadStatus OpenFailure(const std::string& path) {
 
 class OpenFileSource final : public DiagramByteSource {
 public:
-  OpenFileSource(int handle, std::int64_t size) : handle_(handle), size_(size) {}
+  OpenFileSource(const FileHandle& handle, std::int64_t size) : handle_(handle), size_(size) {}
   std::int64_t Size() const override { return size_; }
   std::int64_t ReadAt(std::int64_t offset, std::uint8_t* out, std::size_t size) override {
     std::fill(out, out + size, std::uint8_t{0});
-    if (size == 0 || FileSeek(handle_, offset, 0) != offset) return 0;
-    return FileRead(handle_, out, size);
+    if (size == 0 || handle_.Seek(offset, 0) != offset) return 0;
+    return handle_.Read(out, size);
   }
 
 private:
-  int handle_;
+  const FileHandle& handle_;
   std::int64_t size_;
 };
 
 }  // namespace
 
 DiagramFileReader::DiagramFileReader(const std::string& path) {
-  handle_ = FileOpen(path, fmOpenRead);
-  if (handle_ <= 0) {
-    handle_ = 0;
-    status_ = OpenFailure(path);
-    problem_ = FileOpenProblem();
+  FileOpenResult opened = FileOpen(path, fmOpenRead);
+  if (!opened.Ok()) {
+    status_ = OpenFailure(path, opened.Failure());
+    problem_ = opened.Failure().Problem;
     return;
   }
-  OpenFileSource source(handle_, std::max<std::int64_t>(FileSeek(handle_, 0, 2), 0));
+  handle_ = opened.TakeHandle();
+  OpenFileSource source(handle_, std::max<std::int64_t>(handle_.Seek(0, 2), 0));
   status_ = DecodeDiagramFile(source, file_);
   if (status_ != ReadStatus::Ok) {
     Close();
     problem_ = ReadStatusText(status_);
     return;
   }
-  identity_ = IdentifyOpenFile(handle_);
+  identity_ = IdentifyOpenFile(handle_.Descriptor());
 }
 
 DiagramFileReader::~DiagramFileReader() { Close(); }
 
-void DiagramFileReader::Close() {
-  if (handle_ > 0) FileClose(handle_);
-  handle_ = 0;
-}
+void DiagramFileReader::Close() { handle_.Close(); }
 
 ReadStatus ReadDiagramFile(const std::string& path, DiagramFile& file) {
   DiagramFileReader reader(path);

@@ -121,13 +121,13 @@ TEST_P(FailedLoadRouteTest, TheEditReachesOnlyItsOwnFile) {
   CForm->cbSave->SetChecked(c.alwaysSave);
   Type("d");
   Headless().AnswerNextQuestion(c.answer);
-  int holder = platform::system::FileOpen(b, platform::system::fmOpenRead);
-  ASSERT_GT(holder, 0);
+  platform::system::FileHandle holder = platform::system::FileOpen(b, platform::system::fmOpenRead).TakeHandle();
+  ASSERT_TRUE(holder.IsOpen());
   if (c.viaDialog)
     Open(b);
   else
     MForm->sbNext->UserClick();
-  platform::system::FileClose(holder);
+  holder.Close();
 
   const bool saved = c.alwaysSave || c.answer == IDYES;
   EXPECT_EQ(int(Headless().Questions().size()), c.alwaysSave ? 0 : 1);

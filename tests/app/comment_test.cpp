@@ -3,7 +3,7 @@
 
 using platform::forms::IDNO;
 using platform::forms::IDYES;
-using platform::system::FileClose;
+using platform::system::FileHandle;
 using platform::system::FileOpen;
 using platform::system::fmOpenRead;
 
@@ -232,10 +232,10 @@ TEST_F(CommentTest, UnwritableFileKeepsTheMarker) {
   Start();
   Open(path);
   Type("d");
-  const int handle = FileOpen(path, fmOpenRead);
-  ASSERT_GT(handle, 0);
+  FileHandle handle = FileOpen(path, fmOpenRead).TakeHandle();
+  ASSERT_TRUE(handle.IsOpen());
   CForm->btSave->UserClick();
-  FileClose(handle);
+  handle.Close();
   EXPECT_EQ(CForm->Caption(), "Коментарии*");
   EXPECT_EQ(Area(path), Bytes("abc"));
 }

@@ -12,7 +12,7 @@
 using dgr::MaxSegments;
 using platform::forms::TImage;
 using platform::forms::TStaticText;
-using platform::system::FileClose;
+using platform::system::FileHandle;
 using platform::system::FileOpen;
 using platform::system::fmOpenRead;
 
@@ -37,7 +37,7 @@ protected:
       case Failure::Folder: std::filesystem::create_directory(path); break;
       case Failure::Held:
         folder.Write("b.dgr", bytes);
-        holder = FileOpen(path, fmOpenRead);
+        holder = FileOpen(path, fmOpenRead).TakeHandle();
         break;
       case Failure::CountTooLarge:
       case Failure::CountNegative: {
@@ -51,15 +51,14 @@ protected:
     return path;
   }
   void Release() {
-    if (holder > 0) FileClose(holder);
-    holder = 0;
+    holder.Close();
   }
   void TearDown() override {
     Release();
     AppTest::TearDown();
   }
 
-  int holder = 0;
+  FileHandle holder;
 };
 
 TEST_P(LoadFailureTest, SaysWhyAndLeavesNothingOfThePreviousFile) {

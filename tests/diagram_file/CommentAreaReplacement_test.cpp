@@ -20,7 +20,7 @@ using dgr::DiagramFileReader;
 using dgr::EncodeCommentForSave;
 using dgr::EncodeDiagramFile;
 using dgr::ReplaceCommentArea;
-using platform::system::FileClose;
+using platform::system::FileHandle;
 using platform::system::FileOpen;
 using platform::system::fmOpenRead;
 
@@ -182,7 +182,7 @@ TEST(ReplaceCommentArea, ProblemsNameTheReason) {
   const std::string path = folder.Write("a.dgr", EncodeDiagramFile(SampleDiagram(10, 64, "x", 8)));
   std::filesystem::create_directory(folder.Path("x.dgr"));
   ASSERT_EQ(::mkfifo(folder.Path("f.dgr").c_str(), 0644), 0);
-  const int holder = FileOpen(path, fmOpenRead);
+  const FileHandle holder = FileOpen(path, fmOpenRead).TakeHandle();
   struct Case {
     std::string path;
     CommentWriteStatus status;
@@ -197,7 +197,6 @@ TEST(ReplaceCommentArea, ProblemsNameTheReason) {
     EXPECT_EQ(result.Status, c.status) << c.path;
     EXPECT_EQ(result.Problem, c.problem) << c.path;
   }
-  FileClose(holder);
 }
 
 }  // namespace

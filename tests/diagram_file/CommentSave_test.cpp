@@ -17,7 +17,7 @@ namespace {
 
 using dgr::CommentSaveStatus;
 using dgr::CommentWriteStatus;
-using platform::system::FileClose;
+using platform::system::FileHandle;
 using platform::system::FileOpen;
 using platform::system::fmOpenRead;
 
@@ -77,10 +77,10 @@ TEST_F(CommentSaveTest, FailuresSayWhyAndWriteNothing) {
   EXPECT_EQ(ReadAllBytes(path), before);
 
   // A file held open elsewhere refuses the rewrite, and the result names the write's reason.
-  const int handle = FileOpen(path, fmOpenRead);
-  ASSERT_GT(handle, 0);
+  FileHandle handle = FileOpen(path, fmOpenRead).TakeHandle();
+  ASSERT_TRUE(handle.IsOpen());
   const dgr::CommentSaveResult held = dgr::SaveComment({path}, "t", NotAsked);
-  FileClose(handle);
+  handle.Close();
   EXPECT_EQ(held.Status, CommentSaveStatus::NotWritten);
   EXPECT_EQ(held.Write, CommentWriteStatus::CannotOpen);
   EXPECT_EQ(held.Error, EWOULDBLOCK);

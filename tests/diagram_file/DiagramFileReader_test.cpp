@@ -18,7 +18,7 @@ using dgr::MaxSegments;
 using dgr::ReadDiagramFile;
 using dgr::ReadStatus;
 using dgr::ReadStatusText;
-using platform::system::FileClose;
+using platform::system::FileHandle;
 using platform::system::FileOpen;
 using platform::system::fmOpenRead;
 using platform::system::fmOpenReadWrite;
@@ -189,9 +189,7 @@ TEST(ReadDiagramFile, SegmentCountsOutOfRangeAreRefused) {
       EXPECT_EQ(reader.File().CodeData.size(), static_cast<std::size_t>(c.count));
       reader.Close();
     }
-    int handle = FileOpen(path, fmOpenRead);
-    EXPECT_GT(handle, 0) << "a refused file is not held open";
-    FileClose(handle);
+    EXPECT_TRUE(FileOpen(path, fmOpenRead).Ok()) << "a refused file is not held open";
   }
 }
 
@@ -199,8 +197,8 @@ TEST(ReadDiagramFile, FailedOpensSayWhy) {
   ScratchFolder folder;
   std::filesystem::create_directory(folder.Path("x.dgr"));
   std::string locked = folder.Write("locked.dgr", EncodeDiagramFile(FullRecord(64)));
-  int handle = FileOpen(locked, fmOpenRead);
-  ASSERT_GT(handle, 0);
+  const FileHandle handle = FileOpen(locked, fmOpenRead).TakeHandle();
+  ASSERT_TRUE(handle.IsOpen());
   ASSERT_EQ(::mkfifo(folder.Path("fifo.dgr").c_str(), 0644), 0);
   struct Case {
     std::string path;
@@ -215,7 +213,6 @@ TEST(ReadDiagramFile, FailedOpensSayWhy) {
     EXPECT_EQ(ReadDiagramFile(c.path, read), c.status) << c.path;
     EXPECT_STRNE(ReadStatusText(c.status), "");
   }
-  FileClose(handle);
 }
 
 TEST(ReadDiagramFile, EmptyFileHasNothing) {
@@ -230,12 +227,10 @@ TEST(DiagramFileReader, HoldsTheFileUntilClosed) {
   std::string path = folder.Write("a.dgr", EncodeDiagramFile(FullRecord(64)));
   DiagramFileReader reader(path);
   ASSERT_TRUE(reader.Ok());
-  EXPECT_LE(FileOpen(path, fmOpenReadWrite), 0);
+  EXPECT_FALSE(FileOpen(path, fmOpenReadWrite).Ok());
   EXPECT_EQ(dgr::ReplaceCommentArea(path, std::vector<std::uint8_t>{'x'}, std::nullopt).Status, dgr::CommentWriteStatus::CannotOpen);
   reader.Close();
-  int handle = FileOpen(path, fmOpenReadWrite);
-  EXPECT_GT(handle, 0);
-  FileClose(handle);
+  EXPECT_TRUE(FileOpen(path, fmOpenReadWrite).Ok());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using dgr::EncodedComment;
 using dgr::MaxSegments;
 using dgr::ReadDiagramFile;
 using dgr::ReadStatus;
-using platform::system::FileClose;
+using platform::system::FileHandle;
 using platform::system::FileOpen;
 using platform::system::fmOpenRead;
 
@@ -114,10 +114,10 @@ TEST(WriteCommentArea, FailsWhenTheFileCannotBeOpened) {
 
   const std::vector<std::uint8_t> bytes = EncodeDiagramFile(SampleDiagram(10, 64, "old", 5));
   std::string path = folder.Write("a.dgr", bytes);
-  int handle = FileOpen(path, fmOpenRead);
-  ASSERT_GT(handle, 0);
+  FileHandle handle = FileOpen(path, fmOpenRead).TakeHandle();
+  ASSERT_TRUE(handle.IsOpen());
   EXPECT_EQ(RewriteCommentArea(path, Bytes("t")), CommentWriteStatus::CannotOpen);
-  FileClose(handle);
+  handle.Close();
   EXPECT_EQ(ReadAllBytes(path), bytes);
   EXPECT_TRUE(WriteCommentArea(path, Bytes("t")));
 }

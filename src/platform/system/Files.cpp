@@ -1,6 +1,7 @@
 #include "platform/system/Files.h"
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -17,72 +18,24 @@ bool FileExists(const std::string& path) {
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-namespace {
+FileHandle::~FileHandle() { Close(); }
 
-thread_local std::string openProblem;
-thread_local int openError = 0;
+FileHandle::FileHandle(FileHandle&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
 
-// Records why an open failed and gives -1, closing fd when one was opened.
-int OpenFailed(std::string problem, int error, int fd = -1) {
-  openProblem = std::move(problem);
-  openError = error;
-  if (fd >= 0) ::close(fd);
-  return -1;
+FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
+  if (this != &other) {
+    Close();
+    descriptor_ = std::exchange(other.descriptor_, -1);
+  }
+  return *this;
 }
 
-// Gives fd itself when it is above 0, else a duplicate above 0, so that every valid handle is
-// positive as callers expect.
-int PositiveDescriptor(int fd) {
-  if (fd > 0) return fd;
-  int moved = ::fcntl(fd, F_DUPFD_CLOEXEC, 1);
-  ::close(fd);
-  return moved;
+void FileHandle::Close() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+  descriptor_ = -1;
 }
 
-}  // namespace
-
-int FileOpen(const std::string& path, int mode) {
-  int access = 0;
-  if (mode == fmOpenRead) {
-    access = O_RDONLY;
-  } else if (mode == fmOpenReadWrite) {
-    access = O_RDWR;
-  } else {
-    return OpenFailed("unknown open mode", EINVAL);
-  }
-  // O_NONBLOCK keeps the open itself from waiting on a FIFO; such files are refused below.
-  int fd = ::open(path.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  if (fd < 0) {
-    const int error = errno;
-    struct stat info {};
-    if (error == EISDIR || (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) return OpenFailed("is a folder", EISDIR);
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return OpenFailed("not a regular file", ENODEV);
-    return OpenFailed(SystemErrorText(error), error);
-  }
-  fd = PositiveDescriptor(fd);
-  if (fd < 0) return OpenFailed(SystemErrorText(errno), errno);
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return OpenFailed(SystemErrorText(errno), errno, fd);
-  if (S_ISDIR(info.st_mode)) return OpenFailed("is a folder", EISDIR, fd);
-  if (!S_ISREG(info.st_mode)) return OpenFailed("not a regular file", ENODEV, fd);
-  int flags = ::fcntl(fd, F_GETFL);
-  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) return OpenFailed(SystemErrorText(errno), errno, fd);
-  // The lock belongs to this open file description, so a second open of the same file fails
-  // to take it, whether in this process or another.
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) return OpenFailed("is open in this or another program", EWOULDBLOCK, fd);
-    return OpenFailed(SystemErrorText(errno), errno, fd);
-  }
-  return fd;
-}
-
-const std::string& FileOpenProblem() { return openProblem; }
-
-int FileOpenError() { return openError; }
-
-bool FileOpenFoundHeld() { return openError == EWOULDBLOCK; }
-
-std::int64_t FileSeek(int handle, std::int64_t offset, int origin) {
+std::int64_t FileHandle::Seek(std::int64_t offset, int origin) const {
   int whence = 0;
   switch (origin) {
     case 0: whence = SEEK_SET; break;
@@ -90,15 +43,15 @@ std::int64_t FileSeek(int handle, std::int64_t offset, int origin) {
     case 2: whence = SEEK_END; break;
     default: return -1;
   }
-  off_t position = ::lseek(handle, static_cast<off_t>(offset), whence);
+  off_t position = ::lseek(descriptor_, static_cast<off_t>(offset), whence);
   return position < 0 ? -1 : static_cast<std::int64_t>(position);
 }
 
-std::int64_t FileRead(int handle, void* buffer, std::size_t count) {
+std::int64_t FileHandle::Read(void* buffer, std::size_t count) const {
   auto* bytes = static_cast<unsigned char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
-    ssize_t got = ::read(handle, bytes + done, count - done);
+    ssize_t got = ::read(descriptor_, bytes + done, count - done);
     if (got < 0) {
       if (errno == EINTR) continue;
       return done > 0 ? static_cast<std::int64_t>(done) : -1;
@@ -109,7 +62,7 @@ std::int64_t FileRead(int handle, void* buffer, std::size_t count) {
   return static_cast<std::int64_t>(done);
 }
 
-std::int64_t FileWrite(int handle, const void* buffer, std::size_t count) {
+std::int64_t FileHandle::Write(const void* buffer, std::size_t count) const {
   const auto* bytes = static_cast<const unsigned char*>(buffer);
   std::size_t done = 0;
   while (done < count) {
@@ -117,7 +70,7 @@ std::int64_t FileWrite(int handle, const void* buffer, std::size_t count) {
     if (int fault = InjectedFileFault(FileStep::Write)) {
       errno = fault;
     } else {
-      put = ::write(handle, bytes + done, count - done);
+      put = ::write(descriptor_, bytes + done, count - done);
     }
     if (put < 0) {
       if (errno == EINTR) continue;
@@ -129,17 +82,79 @@ std::int64_t FileWrite(int handle, const void* buffer, std::size_t count) {
   return static_cast<std::int64_t>(done);
 }
 
-bool FileTruncate(int handle) {
-  off_t position = ::lseek(handle, 0, SEEK_CUR);
+bool FileHandle::Truncate() const {
+  off_t position = ::lseek(descriptor_, 0, SEEK_CUR);
   if (int fault = InjectedFileFault(FileStep::Truncate)) {
     errno = fault;
     return false;
   }
-  return position >= 0 && ::ftruncate(handle, position) == 0;
+  return position >= 0 && ::ftruncate(descriptor_, position) == 0;
 }
 
-void FileClose(int handle) {
-  if (handle > 0) ::close(handle);
+bool FileOpenFailure::FoundHeld() const { return Error == EWOULDBLOCK; }
+
+FileHandle FileOpenResult::TakeHandle() {
+  if (auto* handle = std::get_if<FileHandle>(&result_)) return std::move(*handle);
+  return {};
+}
+
+const FileOpenFailure& FileOpenResult::Failure() const {
+  static const FileOpenFailure none;
+  const auto* failure = std::get_if<FileOpenFailure>(&result_);
+  return failure ? *failure : none;
+}
+
+namespace {
+
+FileOpenFailure Failed(std::string problem, int error) { return {std::move(problem), error}; }
+
+FileOpenFailure SystemFailure(int error) { return Failed(SystemErrorText(error), error); }
+
+// Why path could not be opened, judged by what it names.
+FileOpenFailure OpenRefused(const std::string& path, int error) {
+  struct stat info {};
+  if (error == EISDIR || (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) return Failed("is a folder", EISDIR);
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return Failed("not a regular file", ENODEV);
+  return SystemFailure(error);
+}
+
+// Makes the open file one this program may hold: a regular file, in blocking mode, locked
+// exclusively. Gives why it is not, or nothing when it is.
+std::optional<FileOpenFailure> Prepare(const FileHandle& file) {
+  struct stat info {};
+  if (::fstat(file.Descriptor(), &info) != 0) return SystemFailure(errno);
+  if (S_ISDIR(info.st_mode)) return Failed("is a folder", EISDIR);
+  if (!S_ISREG(info.st_mode)) return Failed("not a regular file", ENODEV);
+  int flags = ::fcntl(file.Descriptor(), F_GETFL);
+  if (flags < 0 || ::fcntl(file.Descriptor(), F_SETFL, flags & ~O_NONBLOCK) < 0) return SystemFailure(errno);
+  // The lock belongs to this open file description, so a second open of the same file fails
+  // to take it, whether in this process or another.
+  if (::flock(file.Descriptor(), LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EWOULDBLOCK) return Failed("is open in this or another program", EWOULDBLOCK);
+    return SystemFailure(errno);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+FileOpenResult FileOpen(const std::string& path, int mode) {
+  int access = 0;
+  if (mode == fmOpenRead) {
+    access = O_RDONLY;
+  } else if (mode == fmOpenReadWrite) {
+    access = O_RDWR;
+  } else {
+    return Failed("unknown open mode", EINVAL);
+  }
+  // O_NONBLOCK keeps the open itself from waiting on a FIFO; such files are refused after it.
+  FileHandle file(::open(path.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+  if (!file.IsOpen()) {
+    const int error = errno;
+    return OpenRefused(path, error);
+  }
+  if (std::optional<FileOpenFailure> failure = Prepare(file)) return std::move(*failure);
+  return FileOpenResult(std::move(file));
 }
 
 }  // namespace platform::system

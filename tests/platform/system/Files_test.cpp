@@ -9,13 +9,9 @@
 
 #include "platform/system/ScratchFolder.h"
 
-using platform::system::FileClose;
 using platform::system::FileExists;
+using platform::system::FileHandle;
 using platform::system::FileOpen;
-using platform::system::FileRead;
-using platform::system::FileSeek;
-using platform::system::FileTruncate;
-using platform::system::FileWrite;
 using platform::system::fmOpenRead;
 using platform::system::fmOpenReadWrite;
 
@@ -47,7 +43,7 @@ TEST(FileOpen, FailsForFoldersMissingFilesAndUnknownModes) {
                                          {folder.Path("none.dgr"), fmOpenRead},
                                          {file, 1},
                                          {file, 7}}) {
-    EXPECT_LE(FileOpen(c.path, c.mode), 0) << c.path << " mode " << c.mode;
+    EXPECT_FALSE(FileOpen(c.path, c.mode).Ok()) << c.path << " mode " << c.mode;
   }
 }
 
@@ -56,23 +52,47 @@ TEST(FileOpen, IsExclusiveWithinTheProcess) {
   std::string file = folder.Write("a.dgr", {1, 2});
   for (int first : {fmOpenRead, fmOpenReadWrite}) {
     for (int second : {fmOpenRead, fmOpenReadWrite}) {
-      int handle = FileOpen(file, first);
-      ASSERT_GT(handle, 0);
-      EXPECT_LE(FileOpen(file, second), 0) << first << " then " << second;
-      FileClose(handle);
-      int again = FileOpen(file, second);
-      EXPECT_GT(again, 0) << "after close, mode " << second;
-      FileClose(again);
+      FileHandle handle = FileOpen(file, first).TakeHandle();
+      ASSERT_TRUE(handle.IsOpen());
+      EXPECT_FALSE(FileOpen(file, second).Ok()) << first << " then " << second;
+      handle.Close();
+      EXPECT_TRUE(FileOpen(file, second).Ok()) << "after close, mode " << second;
     }
   }
+}
+
+// The lock goes with the file: a handle that is destroyed, closed or moved over releases it,
+// and a moved handle keeps the file open.
+TEST(FileHandle, ReleasesTheFileWhenItGoes) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("a.dgr", {1, 2});
+  const std::string other = folder.Write("b.dgr", {3});
+  { const FileHandle handle = FileOpen(file, fmOpenRead).TakeHandle(); }
+  FileHandle first = FileOpen(file, fmOpenRead).TakeHandle();
+  ASSERT_TRUE(first.IsOpen());
+
+  FileHandle moved = std::move(first);
+  EXPECT_FALSE(first.IsOpen());
+  EXPECT_FALSE(FileOpen(file, fmOpenRead).Ok()) << "the moved handle holds the file";
+  std::uint8_t byte = 0;
+  EXPECT_EQ(moved.Read(&byte, 1), 1);
+  EXPECT_EQ(byte, 1);
+
+  moved = FileOpen(other, fmOpenRead).TakeHandle();
+  EXPECT_TRUE(FileOpen(file, fmOpenRead).Ok()) << "assigning over a handle closes its file";
+  EXPECT_FALSE(FileOpen(other, fmOpenRead).Ok());
+  moved.Close();
+  EXPECT_FALSE(moved.IsOpen());
+  EXPECT_TRUE(FileOpen(other, fmOpenRead).Ok());
+  EXPECT_EQ(moved.Read(&byte, 1), -1) << "an empty handle reads nothing";
+  EXPECT_EQ(moved.Seek(0, 0), -1);
 }
 
 // Whether a child process can open path with mode while this process does what it does.
 bool ChildCanOpen(const std::string& path, int mode) {
   pid_t child = ::fork();
   if (child == 0) {
-    int handle = FileOpen(path, mode);
-    ::_exit(handle > 0 ? 0 : 1);
+    ::_exit(FileOpen(path, mode).Ok() ? 0 : 1);
   }
   int status = 0;
   ::waitpid(child, &status, 0);
@@ -82,71 +102,69 @@ bool ChildCanOpen(const std::string& path, int mode) {
 TEST(FileOpen, IsExclusiveAcrossProcesses) {
   ScratchFolder folder;
   std::string file = folder.Write("a.dgr", {1, 2});
-  int handle = FileOpen(file, fmOpenRead);
-  ASSERT_GT(handle, 0);
+  FileHandle handle = FileOpen(file, fmOpenRead).TakeHandle();
+  ASSERT_TRUE(handle.IsOpen());
   EXPECT_FALSE(ChildCanOpen(file, fmOpenRead));
   EXPECT_FALSE(ChildCanOpen(file, fmOpenReadWrite));
-  FileClose(handle);
+  handle.Close();
   EXPECT_TRUE(ChildCanOpen(file, fmOpenReadWrite));
 }
 
 TEST(FileOpen, HandleIsNotInheritedByPrograms) {
   ScratchFolder folder;
   std::string file = folder.Write("a.dgr", {1});
-  int handle = FileOpen(file, fmOpenRead);
-  ASSERT_GT(handle, 0);
-  EXPECT_NE(::fcntl(handle, F_GETFD) & FD_CLOEXEC, 0);
-  FileClose(handle);
+  const FileHandle handle = FileOpen(file, fmOpenRead).TakeHandle();
+  ASSERT_TRUE(handle.IsOpen());
+  EXPECT_NE(::fcntl(handle.Descriptor(), F_GETFD) & FD_CLOEXEC, 0);
 }
 
 TEST(FileRoutines, SeekReadWriteAndTruncate) {
   ScratchFolder folder;
   std::string file = folder.Write("a.dgr", {10, 11, 12, 13, 14, 15});
-  int handle = FileOpen(file, fmOpenReadWrite);
-  ASSERT_GT(handle, 0);
-  EXPECT_EQ(FileSeek(handle, 0, 2), 6);
-  EXPECT_EQ(FileSeek(handle, 2, 0), 2);
-  EXPECT_EQ(FileSeek(handle, 1, 1), 3);
-  EXPECT_EQ(FileSeek(handle, -1, 2), 5);
-  EXPECT_EQ(FileSeek(handle, -10, 0), -1);
-  EXPECT_EQ(FileSeek(handle, 0, 3), -1);
+  FileHandle handle = FileOpen(file, fmOpenReadWrite).TakeHandle();
+  ASSERT_TRUE(handle.IsOpen());
+  EXPECT_EQ(handle.Seek(0, 2), 6);
+  EXPECT_EQ(handle.Seek(2, 0), 2);
+  EXPECT_EQ(handle.Seek(1, 1), 3);
+  EXPECT_EQ(handle.Seek(-1, 2), 5);
+  EXPECT_EQ(handle.Seek(-10, 0), -1);
+  EXPECT_EQ(handle.Seek(0, 3), -1);
 
   std::uint8_t buffer[8] = {};
-  EXPECT_EQ(FileSeek(handle, 4, 0), 4);
-  EXPECT_EQ(FileRead(handle, buffer, sizeof buffer), 2);
+  EXPECT_EQ(handle.Seek(4, 0), 4);
+  EXPECT_EQ(handle.Read(buffer, sizeof buffer), 2);
   EXPECT_EQ(buffer[0], 14);
   EXPECT_EQ(buffer[1], 15);
-  EXPECT_EQ(FileRead(handle, buffer, sizeof buffer), 0);
+  EXPECT_EQ(handle.Read(buffer, sizeof buffer), 0);
 
   const std::uint8_t text[] = {'a', 'b'};
-  EXPECT_EQ(FileSeek(handle, 1, 0), 1);
-  EXPECT_EQ(FileWrite(handle, text, sizeof text), 2);
-  EXPECT_TRUE(FileTruncate(handle));
-  FileClose(handle);
+  EXPECT_EQ(handle.Seek(1, 0), 1);
+  EXPECT_EQ(handle.Write(text, sizeof text), 2);
+  EXPECT_TRUE(handle.Truncate());
+  handle.Close();
   EXPECT_EQ(ReadAllBytes(file), (std::vector<std::uint8_t>{10, 'a', 'b'}));
 }
 
 TEST(FileRoutines, OffsetsBeyondFourGigabytes) {
   ScratchFolder folder;
   std::string file = folder.Write("a.dgr", {1});
-  int handle = FileOpen(file, fmOpenReadWrite);
-  ASSERT_GT(handle, 0);
+  const FileHandle handle = FileOpen(file, fmOpenReadWrite).TakeHandle();
+  ASSERT_TRUE(handle.IsOpen());
   const std::int64_t far = std::int64_t{5} << 30;
-  EXPECT_EQ(FileSeek(handle, far, 0), far);
-  EXPECT_EQ(FileSeek(handle, 1, 1), far + 1);
+  EXPECT_EQ(handle.Seek(far, 0), far);
+  EXPECT_EQ(handle.Seek(1, 1), far + 1);
   std::uint8_t byte = 0;
-  EXPECT_EQ(FileRead(handle, &byte, 1), 0);
-  FileClose(handle);
+  EXPECT_EQ(handle.Read(&byte, 1), 0);
 }
 
 TEST(FileRoutines, ReadOnlyHandleRefusesWrites) {
   ScratchFolder folder;
   std::string file = folder.Write("a.dgr", {1, 2});
-  int handle = FileOpen(file, fmOpenRead);
-  ASSERT_GT(handle, 0);
+  FileHandle handle = FileOpen(file, fmOpenRead).TakeHandle();
+  ASSERT_TRUE(handle.IsOpen());
   const std::uint8_t byte = 9;
-  EXPECT_EQ(FileWrite(handle, &byte, 1), -1);
-  FileClose(handle);
+  EXPECT_EQ(handle.Write(&byte, 1), -1);
+  handle.Close();
   EXPECT_EQ(ReadAllBytes(file), (std::vector<std::uint8_t>{1, 2}));
 }
 
