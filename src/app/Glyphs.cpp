@@ -124,6 +124,28 @@ TBitmap CommentGlyph() {
   return FromRows(rows);
 }
 
+TBitmap HistoryGlyph() {
+  static constexpr std::string_view rows[] = {
+      "................",
+      ".kkkkkkkkkkkkkk.",
+      ".knnnbbbGGGyyyk.",
+      ".knnnbbbGGGyyyk.",
+      ".knnnnbbbGGGyyk.",
+      ".knnnnbbbGGGyyk.",
+      ".knnnnnbbbGGGyk.",
+      ".knnnnnbbbGGGyk.",
+      ".knnnnbbbGGGyyk.",
+      ".knnnnbbbGGGyyk.",
+      ".knnnbbbGGGyrrk.",
+      ".knnnbbbGGGyrrk.",
+      ".kkkkkkkkkkkkkk.",
+      "................",
+      "................",
+      "................",
+  };
+  return FromRows(rows);
+}
+
 TBitmap SavePictureGlyph() {
   static constexpr std::string_view rows[] = {
       "................",

@@ -12,6 +12,7 @@ TBitmap OpenFileGlyph();   // 16 x 16: an opening folder
 TBitmap CommentGlyph();    // 16 x 16: a note sheet with lines of text
 TBitmap ReferenceGlyph();  // 16 x 16: a step curve and another, dotted, to compare it with
 TBitmap SavePictureGlyph();  // 16 x 16: a diskette whose label holds a curve
+TBitmap HistoryGlyph();      // 16 x 16: rows of a heat-map whose bands drift from row to row
 TBitmap DiagramIcon();     // 32 x 32: a grid with three step curves
 
 }  // namespace dgr

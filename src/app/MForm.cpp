@@ -101,6 +101,7 @@ void TMForm::OpenFile(const std::string& path, bool listFolder) {
   FOpen->SetFileName(path);
   if (listFolder) BuildFileList();
   ShowFile();
+  FollowInHistory();
 }
 
 void TMForm::FormResize(TObject*) { PlaceWindows(); }

@@ -62,6 +62,7 @@ public:
   TSpeedButton* sbNext;
   TSpeedButton* sbComent;
   TSpeedButton* sbSavePicture;
+  TSpeedButton* sbHistory;
   TComboBox* cbZoom;
   TPanel* Panel8;
   TSpeedButton* SpeedButton2;
@@ -159,6 +160,11 @@ public:
   void sbComentClick(TObject* sender);
   // F2: the comment window, with the keyboard in its editor.
   void EditComment();
+  // Opens the history window on the shown file's folder.
+  void sbHistoryClick(platform::forms::TObject* sender);
+  // Opens a dump chosen in the history window, after the pending comment step.
+  void OpenFromHistory(const std::string& path);
+  void FollowInHistory();
   void sbRefClick(TObject* sender);
   void ZoomChange(TObject* sender);
   void sbShiftScroll(TObject* sender);

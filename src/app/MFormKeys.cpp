@@ -55,6 +55,10 @@ void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
     if (!(shift & ssCtrl)) return;
     sbRef->UserClick();
     break;
+  case 'H':
+    if (!(shift & ssCtrl)) return;
+    sbHistory->UserClick();
+    break;
   case 'O':
     if (!(shift & ssCtrl)) return;
     sbFOpen->UserClick();

@@ -58,6 +58,7 @@ bool TMForm::LoadFile(CommentStep comment) {
 
   if (oldSegmentCount != segmentCount_) FitPlotWidth();
   sbRef->SetEnabled(true);
+  sbHistory->SetEnabled(true);
   // A reference stays while the files shown have its segment count.
   if (reference_ && reference_->CodeData.size() != std::size_t(segmentCount_)) {
     const std::size_t referenceCount = reference_->CodeData.size();
@@ -121,6 +122,7 @@ void TMForm::ShowLoadFailure(const std::string& notice) {
   rbNB->SetEnabled(true);
   rbAZS->SetEnabled(true);
   sbRef->SetEnabled(false);
+  sbHistory->SetEnabled(false);
   stNotice->SetWidth(imBlank->Width() - 2 * (stNotice->Left() - imBlank->Left()));
   stNotice->SetHeight(imBlank->Height() - 2 * (stNotice->Top() - imBlank->Top()));
   stNotice->SetCaption(notice);

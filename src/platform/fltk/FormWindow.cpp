@@ -33,6 +33,9 @@ using platform::forms::VK_ESCAPE;
 using platform::forms::VK_F2;
 using platform::forms::VK_F5;
 using platform::forms::VK_RIGHT;
+using platform::forms::VK_UP;
+using platform::forms::VK_DOWN;
+using platform::forms::VK_RETURN;
 using platform::forms::VK_SUBTRACT;
 using platform::forms::ssAlt;
 using platform::forms::ssCtrl;
@@ -55,6 +58,13 @@ int ToVirtualKey(int key) {
     return VK_LEFT;
   case FL_Right:
     return VK_RIGHT;
+  case FL_Up:
+    return VK_UP;
+  case FL_Down:
+    return VK_DOWN;
+  case FL_Enter:
+  case FL_KP_Enter:
+    return VK_RETURN;
   case FL_Page_Up:
     return VK_PRIOR;
   case FL_Page_Down:
