@@ -241,6 +241,22 @@ TEST(DgrtoolMemory, RenderingAWidePictureHoldsLittleOfIt) {
   EXPECT_EQ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23], 312) << "height in the header";
 }
 
+// The title strip above an annotated picture is rendered by runs of columns as the plot is, so
+// the picture of 262,176 columns still costs little memory.
+TEST(DgrtoolMemory, AnnotatingAWidePictureHoldsLittleOfIt) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so peak memory says nothing here";
+#endif
+  ScratchFolder folder;
+  const std::string input = folder.Write("wide.dgr", EncodeDiagramFile(SampleDiagram(65536, 64, "", 8)));
+  const std::string output = folder.Path("wide.png");
+  EXPECT_LE(PeakKiB({"render", input, "--zoom", "4", "--annotate", "-o", output}), 64 << 10);
+  const std::vector<std::uint8_t> png = ReadAllBytes(output);
+  ASSERT_GE(png.size(), 24u);
+  EXPECT_EQ((png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19], 262176) << "width in the header";
+  EXPECT_EQ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23], 312 + 20) << "height in the header";
+}
+
 // A full disk, where a small file system can be mounted to have one.
 TEST(DgrtoolComment, AFullDiskLeavesTheOldFile) {
   ScratchFolder folder;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "BatchOutput.h"
 #include "Commands.h"
 #include "Report.h"
 #include "Streams.h"
@@ -24,29 +25,47 @@ std::string SegmentTable(const std::string& path, const DiagramFile& file, Table
   return table.Finish();
 }
 
+// Writes the table of the file read from path to output. Gives whether it did, reporting why not.
+bool ExportDiagram(const std::string& path, const std::string& output, TableFormat format) {
+  const std::optional<InputDiagram> input = ReadInput(path);
+  if (!input || !OutputIsNoInput(output, {{path, input->Identity, "input file"}})) return false;
+  return WriteOutput(output, SegmentTable(path, input->File, format));
+}
+
 }  // namespace
 
 void AddExportCommand(CLI::App& app, int& exitStatus) {
   struct Options {
-    std::string input;
-    std::string output{StandardStream};
+    OutputChoice files{{}, std::string(StandardStream), {}, false};
     TableFormat format = TableFormat::Csv;
   };
   auto options = std::make_shared<Options>();
   CLI::App* command = app.add_subcommand(
       "export", "Write the segments of a file as a table: number, code, fuel and air, empty where the plot leaves a gap");
-  command->add_option("file", options->input, "Diagram file, - for standard input")->required();
+  command
+      ->add_option("files", options->files.Inputs,
+                   "Diagram file, - for standard input; with --output-dir, any number of files and folders")
+      ->required();
   AddFormatOption(*command, options->format, {TableFormat::Csv, TableFormat::Json});
   command->footer(FieldHelp("Columns:", Columns));
-  command->add_option("-o,--output", options->output, "File to write, replaced whole; - for standard output")
-      ->capture_default_str();
+  CLI::Option* output =
+      command->add_option("-o,--output", options->files.Output, "File to write, replaced whole; - for standard output")
+          ->capture_default_str();
+  AddOutputFolderOptions(*command, options->files, output);
   command->callback([options, &exitStatus] {
-    const std::optional<InputDiagram> input = ReadInput(options->input);
-    if (!input || !OutputIsNoInput(options->output, {{options->input, input->Identity, "input file"}})) {
-      exitStatus = 1;
+    const OutputChoice& files = options->files;
+    if (!files.OutputFolder.empty()) {
+      const std::string_view extension = options->format == TableFormat::Json ? ".json" : ".csv";
+      exitStatus = WriteEachOutput("export", files, extension, {}, [&](const std::string& input, const std::string& out) {
+        return ExportDiagram(input, out, options->format);
+      });
       return;
     }
-    if (!WriteOutput(options->output, SegmentTable(options->input, input->File, options->format))) exitStatus = 1;
+    if (!OneInputOneOutput("export", files, true)) {
+      exitStatus = UsageErrorStatus;
+      return;
+    }
+    if (!ExportDiagram(files.Inputs.front(), files.Output, options->format)) exitStatus = 1;
   });
 }
 

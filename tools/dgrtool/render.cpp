@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Annotation.h"
+#include "BatchOutput.h"
 #include "Commands.h"
 #include "Report.h"
 #include "Streams.h"
@@ -27,8 +29,7 @@ using platform::graphics::WritePngFile;
 namespace {
 
 struct RenderOptions {
-  std::string input;
-  std::string output;
+  OutputChoice files;
   std::string zoom = "1";
   std::string mode = "azs";
   int screenWidth = 1280;
@@ -36,6 +37,14 @@ struct RenderOptions {
   bool view = false;
   int left = 0;
   std::string reference;
+  bool annotate = false;
+};
+
+// A file read whole, kept to be drawn over every plot.
+struct ReferenceDiagram {
+  std::string Path;
+  std::optional<FileIdentity> Identity;
+  std::shared_ptr<const DiagramFile> File;
 };
 
 // The picture of the moving layers after loading the file into a fresh window in the given site
@@ -74,6 +83,16 @@ ColumnPicture PictureOf(DiagramFile file, const RenderOptions& options, std::sha
   return picture;
 }
 
+// The curves the picture shows, for the keys of its title strip: one --layer alone, or all of
+// them and the reference when one is drawn.
+std::vector<const CurveTraits*> CurvesShown(const RenderOptions& options, bool withReference) {
+  std::vector<const CurveTraits*> shown;
+  for (const CurveTraits& curve : Curves)
+    if (options.layer.empty() || options.layer == curve.Name) shown.push_back(&curve);
+  if (options.layer.empty() && withReference) shown.push_back(&ReferenceCurve);
+  return shown;
+}
+
 // Writes the picture to standard output for "-", else replaces the file at path with it. Gives
 // whether it did, reporting why not.
 bool WritePicture(const std::string& path, const ColumnPicture& picture) {
@@ -93,14 +112,53 @@ std::vector<std::string> LayerNames() {
   return names;
 }
 
+// Reads the reference file, reporting why it cannot be read.
+std::optional<ReferenceDiagram> ReadReference(const std::string& path) {
+  std::optional<InputDiagram> read = ReadInput(path);
+  if (!read) return std::nullopt;
+  return ReferenceDiagram{path, read->Identity, std::make_shared<const DiagramFile>(std::move(read->File))};
+}
+
+// Writes the picture of the input read from path to output, with the reference drawn over it
+// when given. Gives whether it did, reporting why not.
+bool RenderDiagram(const RenderOptions& options, const std::string& path, InputDiagram input, const std::string& output,
+                   const ReferenceDiagram* reference) {
+  std::vector<InputFile> read = {{path, input.Identity, "input file"}};
+  if (reference) {
+    if (!SameSegmentCount(path, input.File, reference->Path, *reference->File)) return false;
+    read.push_back({reference->Path, reference->Identity, "reference file"});
+  }
+  if (!OutputIsNoInput(output, read)) return false;
+  std::vector<TitleItem> title;
+  if (options.annotate) title = ReportTitle(path, input.File, CurvesShown(options, reference != nullptr));
+  ColumnPicture picture = PictureOf(std::move(input.File), options, reference ? reference->File : nullptr);
+  if (options.annotate) {
+    const int width = picture.Width;
+    picture = StackedAbove(std::make_shared<const TitleStrip>(std::move(title), width), std::move(picture));
+  }
+  // Told before anything is rendered or the output touched.
+  if (const std::string problem = PngSizeProblem(picture.Width, picture.Height); !problem.empty()) {
+    const bool tooWide = picture.Width > MaxPngWidth;
+    ReportFileProblem(output, problem + "; nothing written" +
+                                  (tooWide ? " (--view or a smaller --zoom gives a narrower picture)" : ""));
+    return false;
+  }
+  return WritePicture(output, picture);
+}
+
 }  // namespace
 
 void AddRenderCommand(CLI::App& app, int& exitStatus) {
   auto options = std::make_shared<RenderOptions>();
   CLI::App* command = app.add_subcommand(
       "render", "Write the plot of a diagram file as a PNG: the grid and curve layers a fresh window shows after loading it");
-  command->add_option("file", options->input, "Diagram file, - for standard input")->required();
-  command->add_option("-o,--output", options->output, "PNG file to write, replaced whole; - for standard output")->required();
+  command
+      ->add_option("files", options->files.Inputs,
+                   "Diagram file, - for standard input; with --output-dir, any number of files and folders")
+      ->required();
+  CLI::Option* output =
+      command->add_option("-o,--output", options->files.Output, "PNG file to write, replaced whole; - for standard output");
+  AddOutputFolderOptions(*command, options->files, output);
   command->add_option("--zoom", options->zoom, "Zoom chosen after the load: 1, 2, 4 or all (the whole file in the visible plot)")
       ->check(CLI::IsMember({"1", "2", "4", "all"}))
       ->capture_default_str();
@@ -123,41 +181,45 @@ void AddRenderCommand(CLI::App& app, int& exitStatus) {
   command->add_option("--reference", options->reference,
                       "Another diagram file of the same segment count whose sensor code is drawn over the "
                       "plot, dotted, as the viewer's comparison draws it");
-  command->callback([options, &exitStatus] {
-    if (!options->reference.empty() && !StandardInputOnce("render", {options->input, options->reference})) {
+  command->add_flag("--annotate", options->annotate,
+                    "Put a title strip above the plot for a report: the file name, record time, sensor, segment "
+                    "count and a colour key of the curves shown");
+  command->callback([options, output, &exitStatus] {
+    const OutputChoice& files = options->files;
+    if (!files.OutputFolder.empty()) {
+      std::optional<ReferenceDiagram> reference;
+      if (!options->reference.empty() && !(reference = ReadReference(options->reference))) {
+        exitStatus = 1;
+        return;
+      }
+      std::vector<InputFile> alsoRead;
+      if (reference) alsoRead.push_back({reference->Path, reference->Identity, "reference file"});
+      exitStatus = WriteEachOutput("render", files, ".png", alsoRead, [&](const std::string& input, const std::string& out) {
+        std::optional<InputDiagram> diagram = ReadInput(input);
+        return diagram && RenderDiagram(*options, input, std::move(*diagram), out, reference ? &*reference : nullptr);
+      });
+      return;
+    }
+    if (!OneInputOneOutput("render", files, output->count() > 0)) {
       exitStatus = UsageErrorStatus;
       return;
     }
-    std::optional<InputDiagram> input = ReadInput(options->input);
+    const std::string& inputPath = files.Inputs.front();
+    if (!options->reference.empty() && !StandardInputOnce("render", {inputPath, options->reference})) {
+      exitStatus = UsageErrorStatus;
+      return;
+    }
+    std::optional<InputDiagram> input = ReadInput(inputPath);
     if (!input) {
       exitStatus = 1;
       return;
     }
-    std::vector<InputFile> read = {{options->input, input->Identity, "input file"}};
-    std::shared_ptr<const SegmentArrays> reference;
-    if (!options->reference.empty()) {
-      std::optional<InputDiagram> other = ReadInput(options->reference);
-      if (!other || !SameSegmentCount(options->input, input->File, options->reference, other->File)) {
-        exitStatus = 1;
-        return;
-      }
-      read.push_back({options->reference, other->Identity, "reference file"});
-      reference = std::make_shared<const SegmentArrays>(std::move(other->File));
-    }
-    if (!OutputIsNoInput(options->output, read)) {
+    std::optional<ReferenceDiagram> reference;
+    if (!options->reference.empty() && !(reference = ReadReference(options->reference))) {
       exitStatus = 1;
       return;
     }
-    const ColumnPicture picture = PictureOf(std::move(input->File), *options, std::move(reference));
-    // Told before anything is rendered or the output touched.
-    if (const std::string problem = PngSizeProblem(picture.Width, picture.Height); !problem.empty()) {
-      const bool tooWide = picture.Width > MaxPngWidth;
-      ReportFileProblem(options->output, problem + "; nothing written" +
-                                             (tooWide ? " (--view or a smaller --zoom gives a narrower picture)" : ""));
-      exitStatus = 1;
-      return;
-    }
-    if (!WritePicture(options->output, picture)) exitStatus = 1;
+    if (!RenderDiagram(*options, inputPath, std::move(*input), files.Output, reference ? &*reference : nullptr)) exitStatus = 1;
   });
 }
 
