@@ -1,10 +1,11 @@
-#include "platform/fltk/LayerComposite.h"
+#include "platform/forms/LayerPieces.h"
 
 #include <gtest/gtest.h>
 
-using platform::fltk::CompositeLayers;
-using platform::fltk::CoverOpaquely;
-using platform::fltk::ImageLayer;
+using platform::forms::CompositePieces;
+using platform::forms::CoverOpaquely;
+using platform::forms::TLayerPiece;
+using platform::forms::TRect;
 using platform::graphics::RGBColor;
 using platform::graphics::TBitmap;
 using platform::graphics::TColor;
@@ -47,8 +48,8 @@ TEST_P(CompositeTest, PaintsLayersBottomToTop) {
   TBitmap top(6, 4);
   for (int y = 0; y < 4; ++y) top.SetPixel(3, y, clBlack);
   for (int y = 0; y < 4; ++y) top.SetPixel(5, y, clRed);
-  const std::vector<ImageLayer> layers = {{&bottom, 2, 1, 8, 6, false}, {&top, -2, 0, 5, 4, true}};
-  const TBitmap picture = CompositeLayers(layers, c.areaX, c.areaY, c.areaWidth, c.areaHeight, Background);
+  const std::vector<TLayerPiece> layers = {{&bottom, 2, 1, 8, 6, false}, {&top, -2, 0, 5, 4, true}};
+  const TBitmap picture = CompositePieces(layers, {c.areaX, c.areaY, c.areaX + c.areaWidth, c.areaY + c.areaHeight}, Background);
   ASSERT_EQ(picture.Width(), c.areaWidth);
   ASSERT_EQ(picture.Height(), c.areaHeight);
   for (const Probe& p : c.probes)
@@ -78,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(CompositeLayers, EmptyAreaAndEmptyPictures) {
+TEST(CompositePieces, EmptyAreaAndEmptyPictures) {
   const TBitmap empty;
-  const std::vector<ImageLayer> layers = {{&empty, 0, 0, 4, 4, false}, {nullptr, 0, 0, 4, 4, false}};
-  EXPECT_EQ(CompositeLayers(layers, 0, 0, 0, 5, Background).Width(), 0);
-  const TBitmap picture = CompositeLayers(layers, 0, 0, 2, 2, Background);
+  const std::vector<TLayerPiece> layers = {{&empty, 0, 0, 4, 4, false}, {nullptr, 0, 0, 4, 4, false}};
+  EXPECT_EQ(CompositePieces(layers, {0, 0, 0, 5}, Background).Width(), 0);
+  const TBitmap picture = CompositePieces(layers, {0, 0, 2, 2}, Background);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(picture.Pixel(i % 2, i / 2), Background);
 }
 
@@ -96,7 +97,7 @@ TEST(CoverOpaquely, OnlyOpaquePiecesThatLeaveNoColumnOrRowOfTheAreaOpen) {
   const TBitmap shallow(10, 3);
   struct Case {
     const char* name;
-    std::vector<ImageLayer> layers;
+    std::vector<TLayerPiece> layers;
     bool covers;
   };
   // The area is columns 2 to 9 and rows 1 to 4.
@@ -110,7 +111,7 @@ TEST(CoverOpaquely, OnlyOpaquePiecesThatLeaveNoColumnOrRowOfTheAreaOpen) {
       {"transparent", {{&wide, 0, 0, 10, 6, true}}, false},
       {"nothing", {}, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(CoverOpaquely(c.layers, 2, 1, 8, 4), c.covers) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(CoverOpaquely(c.layers, TRect{2, 1, 10, 5}), c.covers) << c.name;
 }
 
 }  // namespace
