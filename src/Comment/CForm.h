@@ -6,16 +6,16 @@
 
 namespace dgr {
 
-using platform::forms::TButton;
-using platform::forms::TCheckBox;
-using platform::forms::TForm;
-using platform::forms::TMemo;
-using platform::forms::TObject;
-using platform::forms::TPanel;
-
 // The comment window: an editor for the comment of the shown diagram file, docked at the right
 // edge of the diagram window and hidden until a comment is shown.
-class TCForm : public TForm {
+class TCForm : public platform::forms::TForm {
+  // The form library's classes, by the names the designed form gives them.
+  using TButton = platform::forms::TButton;
+  using TCheckBox = platform::forms::TCheckBox;
+  using TMemo = platform::forms::TMemo;
+  using TObject = platform::forms::TObject;
+  using TPanel = platform::forms::TPanel;
+
 public:
   TCForm();
 

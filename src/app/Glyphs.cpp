@@ -5,6 +5,7 @@
 namespace dgr {
 
 using platform::graphics::RGBColor;
+using platform::graphics::TBitmap;
 using platform::graphics::TColor;
 using platform::graphics::clAqua;
 using platform::graphics::clBlack;

@@ -55,7 +55,8 @@ TMForm::TMForm()
       homeLeft_(0),
       fileShown_(false),
       overwroteTheirs_(false),
-      readouts_() {
+      readouts_(),
+      curves_() {
   DefineControls();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,30 +20,30 @@
 
 namespace dgr {
 
-using platform::forms::TBevel;
-using platform::forms::TCloseAction;
-using platform::forms::TComboBox;
-using platform::forms::TForm;
-using platform::forms::TImage;
-using platform::forms::TLabel;
-using platform::forms::TMenuItem;
-using platform::forms::TMouseButton;
-using platform::forms::TObject;
-using platform::forms::TOpenDialog;
-using platform::forms::TPanel;
-using platform::forms::TPopupMenu;
-using platform::forms::TRadioButton;
-using platform::forms::TSaveDialog;
-using platform::forms::TScrollBar;
-using platform::forms::TShiftState;
-using platform::forms::TSpeedButton;
-using platform::forms::TStaticText;
-using platform::forms::TTimer;
-using platform::graphics::TBitmap;
-
 // The diagram window: tool bar, plot, scroll bar and read-outs of one diagram file, and every
 // command of the program.
-class TMForm : public TForm {
+class TMForm : public platform::forms::TForm {
+  // The form library's classes, by the names the designed form gives them.
+  using TBevel = platform::forms::TBevel;
+  using TCloseAction = platform::forms::TCloseAction;
+  using TComboBox = platform::forms::TComboBox;
+  using TImage = platform::forms::TImage;
+  using TLabel = platform::forms::TLabel;
+  using TMenuItem = platform::forms::TMenuItem;
+  using TMouseButton = platform::forms::TMouseButton;
+  using TObject = platform::forms::TObject;
+  using TOpenDialog = platform::forms::TOpenDialog;
+  using TPanel = platform::forms::TPanel;
+  using TPopupMenu = platform::forms::TPopupMenu;
+  using TRadioButton = platform::forms::TRadioButton;
+  using TSaveDialog = platform::forms::TSaveDialog;
+  using TScrollBar = platform::forms::TScrollBar;
+  using TShiftState = platform::forms::TShiftState;
+  using TSpeedButton = platform::forms::TSpeedButton;
+  using TStaticText = platform::forms::TStaticText;
+  using TTimer = platform::forms::TTimer;
+  using TBitmap = platform::graphics::TBitmap;
+
 public:
   TMForm();
 
@@ -209,7 +210,20 @@ public:
   bool HasReference() const { return reference_ != nullptr; }
 
 private:
+  // The designed controls, one step per panel (MFormDefinition.cpp).
   void DefineControls();
+  void DefineWindow();
+  void DefinePlotPanel();
+  void DefineReadoutPanel();
+  void DefineToolBar();
+  void DefineCursorReadout();
+  void DefineSiteModeButtons();
+  void DefineFileButtons();
+  void DefineCurveButtons();
+  void DefineScrollBar();
+  void DefinePopupMenu();
+  void DefineDialogsAndTimers();
+  void ConnectHandlers();
   static WorkSpan WorkArea();
   void OpenFile(const std::string& path, bool listFolder);
   void BuildFileList();
@@ -251,14 +265,14 @@ private:
   void ShowCursor(int x);
   // Empties the read-out and hides the mark.
   void ClearCursor();
-  // The controls that show one curve: its layer and its value in the cursor read-out.
+  // The controls that show one curve: its layer, its value in the cursor read-out and its
+  // visibility button.
   struct CurveControls {
     TImage* Layer;
     TStaticText* Value;
+    TSpeedButton* Button;
   };
-  CurveControls ControlsOf(Curve curve) const;
-  // The visibility button of the curve drawn index-th (0 to 2).
-  TSpeedButton* CurveButton(int index) const;
+  const CurveControls& ControlsOf(Curve curve) const { return curves_[IndexOf(curve)]; }
   bool AskSaveComment();
   ChangedFileChoice AskOverwriteChanged();
   bool AskLeaveUnsaved();
@@ -299,6 +313,8 @@ private:
   bool overwroteTheirs_;
   // The read-out controls, in the order of the read-out list.
   std::vector<TStaticText*> readouts_;
+  // The controls of each curve, in drawing order.
+  std::array<CurveControls, CurveCount> curves_;
 };
 
 extern TMForm* MForm;

@@ -1,6 +1,12 @@
 // The diagram window as designed: every control with its place, texts, look, initial state and
 // handlers, created in the designed order (a later sibling lies above an earlier one).
+//
+//   Control makers    the looks several controls share (read-out fields, group panels, layers)
+//   CurveDesigns      what the window shows of each curve
+//   DefineControls    the window, then one step per panel in the designed order: plot, read-outs,
+//                     tool bar, scroll bar, the components without a shape, and the handlers
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,12 +21,28 @@
 namespace dgr {
 
 using platform::forms::Find;
+using platform::forms::Place;
+using platform::forms::TBevel;
+using platform::forms::TCloseAction;
+using platform::forms::TComboBox;
 using platform::forms::TComponent;
 using platform::forms::TControl;
+using platform::forms::TImage;
+using platform::forms::TLabel;
+using platform::forms::TMenuItem;
+using platform::forms::TMouseButton;
+using platform::forms::TObject;
+using platform::forms::TOpenDialog;
+using platform::forms::TPanel;
+using platform::forms::TPopupMenu;
+using platform::forms::TRadioButton;
+using platform::forms::TSaveDialog;
+using platform::forms::TScrollBar;
+using platform::forms::TShiftState;
+using platform::forms::TSpeedButton;
+using platform::forms::TStaticText;
+using platform::forms::TTimer;
 using platform::forms::TWinControl;
-using platform::graphics::TColor;
-using platform::graphics::clWindowText;
-using platform::forms::Place;
 using platform::forms::SetFont;
 using platform::forms::ShowHintText;
 using platform::forms::ofEnableSizing;
@@ -38,11 +60,13 @@ using enum platform::forms::TMenuAutoFlag;
 using enum platform::forms::TPosition;
 using enum platform::forms::TScrollBarKind;
 using enum platform::forms::TStaticBorderStyle;
+using platform::graphics::TColor;
 using platform::graphics::clBlack;
 using platform::graphics::clBtnFace;
 using platform::graphics::clInfoBk;
 using platform::graphics::clNavy;
 using platform::graphics::clRed;
+using platform::graphics::clWindowText;
 using platform::system::ExtractFilePath;
 using platform::system::ParamStr;
 
@@ -82,14 +106,14 @@ TPanel* GroupPanel(TComponent* owner, TWinControl* parent, const char* name, int
   return panel;
 }
 
-TSpeedButton* VisibilityButton(TComponent* owner, TWinControl* parent, const char* name, int left, int group,
-                               int tag) {
+// The visibility button of the curve drawn index-th, tagged with index; key index + 1 clicks it.
+TSpeedButton* VisibilityButton(TComponent* owner, TWinControl* parent, const char* name, int left, int index) {
   auto* button = Place<TSpeedButton>(owner, parent, name, left, 13, 22, 14);
-  ShowHintText(button, ("Видимость (" + std::to_string(tag + 1) + ")").c_str());
-  button->SetGroupIndex(group);
+  ShowHintText(button, ("Видимость (" + std::to_string(index + 1) + ")").c_str());
+  button->SetGroupIndex(index + 1);
   button->SetAllowAllUp(true);
   button->SetDown(true);
-  button->SetTag(tag);
+  button->SetTag(index);
   return button;
 }
 
@@ -125,9 +149,53 @@ TStaticText* HeaderField(TComponent* owner, TWinControl* parent, const char* nam
   return field;
 }
 
+// What the window shows of each curve, by curve: its layer, its value in the cursor read-out
+// (with where it stands and its hint), its visibility button and its swatch, each as a field of
+// the form and by its designed name.
+struct CurveDesign {
+  TImage* TMForm::*Layer;
+  const char* LayerName;
+  TStaticText* TMForm::*Value;
+  const char* ValueName;
+  int ValueLeft;
+  const char* ValueHint;
+  TSpeedButton* TMForm::*Button;
+  const char* ButtonName;
+  TPanel* TMForm::*Swatch;
+  const char* SwatchName;
+};
+
+constexpr std::array<CurveDesign, CurveCount> CurveDesigns{{
+    {&TMForm::imCode, "imCode", &TMForm::stSVal, "stSVal", 140, "Код с датчика", &TMForm::SpeedButton2, "SpeedButton2",
+     &TMForm::Panel5, "Panel5"},
+    {&TMForm::imAir, "imAir", &TMForm::stAVal, "stAVal", 242, "Код воздуха", &TMForm::SpeedButton3, "SpeedButton3",
+     &TMForm::Panel6, "Panel6"},
+    {&TMForm::imFuel, "imFuel", &TMForm::stFVal, "stFVal", 191, "Код топлива", &TMForm::SpeedButton4, "SpeedButton4",
+     &TMForm::Panel7, "Panel7"},
+}};
+
+// The visibility buttons, and the swatches under them, stand side by side in drawing order.
+constexpr int VisibilityLeft(std::size_t index) { return 3 + 24 * int(index); }
+
 }  // namespace
 
 void TMForm::DefineControls() {
+  DefineWindow();
+  DefinePlotPanel();
+  DefineReadoutPanel();
+  DefineToolBar();
+  DefineScrollBar();
+  DefinePopupMenu();
+  DefineDialogsAndTimers();
+  SetAutoSize(true);
+  SetVisible(true);
+  for (const Readout& readout : Readouts()) readouts_.push_back(Find<TStaticText>(this, readout.Control));
+  for (std::size_t i = 0; i < CurveCount; ++i)
+    curves_[i] = {this->*CurveDesigns[i].Layer, this->*CurveDesigns[i].Value, this->*CurveDesigns[i].Button};
+  ConnectHandlers();
+}
+
+void TMForm::DefineWindow() {
   SetName("MForm");
   SetCaption(DiagramCaptionBase);
   SetBorderStyle(bsSingle);
@@ -139,16 +207,16 @@ void TMForm::DefineControls() {
   Font()->SetHeight(11);
   SetIcon(DiagramIcon());
   SetShowHint(false);
+}
 
-  // Plot panel and its layers, bottom to top: grid, the three curves, the reference, the blank
-  // layer that takes the mouse.
+// The plot panel and its layers, bottom to top: grid, the curves, the reference, the cursor mark,
+// the failure notice and the blank layer that takes the mouse.
+void TMForm::DefinePlotPanel() {
   pGraf = Place<TPanel>(this, this, "pGraf", 4, 34, DesignPanelWidth, 316);
   pGraf->SetBevelOuter(bvLowered);
   pGraf->SetBorderWidth(1);
   imGrid = PlotLayer(this, pGraf, "imGrid", false);
-  imCode = PlotLayer(this, pGraf, "imCode", true);
-  imAir = PlotLayer(this, pGraf, "imAir", true);
-  imFuel = PlotLayer(this, pGraf, "imFuel", true);
+  for (const CurveDesign& design : CurveDesigns) this->*design.Layer = PlotLayer(this, pGraf, design.LayerName, true);
   imRef = PlotLayer(this, pGraf, "imRef", true);
   pMark = Place<TPanel>(this, pGraf, "pMark", DesignLayerLeft, DesignLayerLeft, 1, DesignLayerHeight);
   pMark->SetBevelOuter(bvNone);
@@ -162,8 +230,10 @@ void TMForm::DefineControls() {
   stNotice->SetVisible(false);
   imBlank = PlotLayer(this, pGraf, "imBlank", true);
   imBlank->SetAlign(alClient);
+}
 
-  // Read-out panel.
+// The read-out panel under the plot: the file's values with their captions, and the header line.
+void TMForm::DefineReadoutPanel() {
   pDat = Place<TPanel>(this, this, "pDat", 0, 373, 711, 125);
   pDat->SetBevelOuter(bvNone);
   Label1 = ReadoutLabel(this, pDat, "Label1", "ТОПЛИВО", 1, 9, 62, 13);
@@ -213,11 +283,20 @@ void TMForm::DefineControls() {
   ShowHintText(stRVal, "Код эталона под указателем (разница: показанный файл минус эталон)");
   LabelRef->SetVisible(false);
   stRVal->SetVisible(false);
+}
 
-  // Tool bar.
+// The tool bar over the plot, its groups in the designed order.
+void TMForm::DefineToolBar() {
   Panel2 = Place<TPanel>(this, this, "Panel2", 0, 0, 706, 33);
   Panel2->SetAutoSize(true);
+  DefineCursorReadout();
+  DefineSiteModeButtons();
+  DefineFileButtons();
+  DefineCurveButtons();
+}
 
+// The cursor read-out: the segment under the pointer and each curve's value there.
+void TMForm::DefineCursorReadout() {
   Panel3 = GroupPanel(this, Panel2, "Panel3", 413, 1, 292, 31);
   StaticText1 = Place<TStaticText>(this, Panel3, "StaticText1", 1, 8, 73, 15);
   StaticText1->SetCaption("СЕГМЕНТ :");
@@ -225,10 +304,13 @@ void TMForm::DefineControls() {
   StaticText1->SetColor(clBtnFace);
   NavyCaptionFont(StaticText1);
   stSeg = CursorField(this, Panel3, "stSeg", 76, 53, "Номер сегмента", clWindowText);
-  stSVal = CursorField(this, Panel3, "stSVal", 140, 45, "Код с датчика", TraitsOf(Curve::Code).Color);
-  stFVal = CursorField(this, Panel3, "stFVal", 191, 45, "Код топлива", TraitsOf(Curve::Fuel).Color);
-  stAVal = CursorField(this, Panel3, "stAVal", 242, 45, "Код воздуха", TraitsOf(Curve::Air).Color);
+  for (const CurveTraits& curve : Curves) {
+    const CurveDesign& design = CurveDesigns[IndexOf(curve.Id)];
+    this->*design.Value = CursorField(this, Panel3, design.ValueName, design.ValueLeft, 45, design.ValueHint, curve.Color);
+  }
+}
 
+void TMForm::DefineSiteModeButtons() {
   rbAZS = Place<TRadioButton>(this, Panel2, "rbAZS", 241, 8, 41, 17);
   rbAZS->SetCaption("АЗС");
   rbAZS->SetAlignment(taLeftJustify);
@@ -238,7 +320,10 @@ void TMForm::DefineControls() {
   rbNB->SetCaption("НБ");
   rbNB->SetAlignment(taRightJustify);
   SetFont(rbNB, 11, true);
+}
 
+// Open, previous, next, comment, reference, save picture and the zoom list.
+void TMForm::DefineFileButtons() {
   Panel4 = GroupPanel(this, Panel2, "Panel4", 1, 1, 232, 31);
   Panel4->SetAlign(alLeft);
   // The program's version, shown over the gaps between the file buttons.
@@ -293,16 +378,19 @@ void TMForm::DefineControls() {
   // The items in the order of ZoomFactor; the last shows the whole file.
   cbZoom->SetItems({"х1", "х2", "х4", "всё"});
   cbZoom->SetItemIndex(0);
+}
 
+// A visibility button with the curve's colour under it for each curve.
+void TMForm::DefineCurveButtons() {
   Panel8 = GroupPanel(this, Panel2, "Panel8", 336, 1, 77, 31);
-  SpeedButton2 = VisibilityButton(this, Panel8, "SpeedButton2", 3, 1, 0);
-  SpeedButton3 = VisibilityButton(this, Panel8, "SpeedButton3", 27, 2, 1);
-  SpeedButton4 = VisibilityButton(this, Panel8, "SpeedButton4", 51, 3, 2);
-  Panel5 = Swatch(this, Panel8, "Panel5", 3, TraitsOf(Curve::Code).Color);
-  Panel6 = Swatch(this, Panel8, "Panel6", 27, TraitsOf(Curve::Air).Color);
-  Panel7 = Swatch(this, Panel8, "Panel7", 51, TraitsOf(Curve::Fuel).Color);
+  for (std::size_t i = 0; i < CurveCount; ++i)
+    this->*CurveDesigns[i].Button = VisibilityButton(this, Panel8, CurveDesigns[i].ButtonName, VisibilityLeft(i), int(i));
+  for (std::size_t i = 0; i < CurveCount; ++i)
+    this->*CurveDesigns[i].Swatch = Swatch(this, Panel8, CurveDesigns[i].SwatchName, VisibilityLeft(i), Curves[i].Color);
+}
 
-  // Scroll bar under the plot, shown only while zoomed.
+// The scroll bar under the plot, shown only while zoomed.
+void TMForm::DefineScrollBar() {
   pShift = Place<TPanel>(this, this, "pShift", 0, 350, 711, 23);
   pShift->SetBevelOuter(bvNone);
   sbShift = Place<TScrollBar>(this, pShift, "sbShift", 4, 2, 703, 15);
@@ -313,8 +401,9 @@ void TMForm::DefineControls() {
   sbShift->SetSmallChange(16);
   sbShift->SetLargeChange(DesignPlotWidth);
   pShift->SetVisible(false);
+}
 
-  // Components without a shape.
+void TMForm::DefinePopupMenu() {
   pmFile = new TPopupMenu(this);
   pmFile->SetName("pmFile");
   pmFile->SetAutoHotkeys(maManual);
@@ -340,7 +429,9 @@ void TMForm::DefineControls() {
   pmFile->Add(miSaveWholePicture);
   pmFile->Add(N2);
   pmFile->Add(miExit);
+}
 
+void TMForm::DefineDialogsAndTimers() {
   FOpen = new TOpenDialog(this);
   FOpen->SetName("FOpen");
   FOpen->SetFilter("Diagr.Files(*.dgr)|*.dgr");
@@ -366,13 +457,9 @@ void TMForm::DefineControls() {
   tmWatch = new TTimer(this);
   tmWatch->SetName("tmWatch");
   tmWatch->SetInterval(1000);
+}
 
-  SetAutoSize(true);
-  SetVisible(true);
-
-  for (const Readout& readout : Readouts()) readouts_.push_back(Find<TStaticText>(this, readout.Control));
-
-  // Handlers.
+void TMForm::ConnectHandlers() {
   OnCreate = [this](TObject* s) { CreateForm(s); };
   OnResize = [this](TObject* s) { FormResize(s); };
   OnMove = [this](TObject* s) { FormMove(s); };
@@ -394,9 +481,7 @@ void TMForm::DefineControls() {
   sbNext->OnClick = [this](TObject* s) { sbPrevClick(s); };
   rbAZS->OnClick = [this](TObject* s) { rbAZSClick(s); };
   rbNB->OnClick = [this](TObject* s) { rbAZSClick(s); };
-  SpeedButton2->OnClick = [this](TObject* s) { GrafShow(s); };
-  SpeedButton3->OnClick = [this](TObject* s) { GrafShow(s); };
-  SpeedButton4->OnClick = [this](TObject* s) { GrafShow(s); };
+  for (const CurveControls& curve : curves_) curve.Button->OnClick = [this](TObject* s) { GrafShow(s); };
   imBlank->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { MDown(s, b, sh, x, y); };
   imBlank->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { ImgMouseMove(s, sh, x, y); };
   imBlank->OnMouseLeave = [this](TObject* s) { ImgMouseLeave(s); };

@@ -73,14 +73,11 @@ void TMForm::FormKeyDown(TObject*, int& key, TShiftState shift) {
   case VK_F2:
     EditComment();
     break;
-  case '1':
-  case '2':
-  case '3':
-    if (shift & (ssCtrl | ssAlt)) return;
-    CurveButton(key - '1')->UserClick();
-    break;
   default:
-    return;
+    // 1, 2, ...: the visibility of the curves in drawing order.
+    if (key < '1' || key >= '1' + int(CurveCount) || (shift & (ssCtrl | ssAlt))) return;
+    curves_[std::size_t(key - '1')].Button->UserClick();
+    break;
   }
   key = 0;
 }

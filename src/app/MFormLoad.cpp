@@ -113,12 +113,13 @@ void TMForm::ShowLoadFailure(const std::string& notice) {
   ShowArrays(std::make_shared<const SegmentArrays>());
   ShowComment({});
   if (oldSegmentCount != segmentCount_) FitPlotWidth();
-  for (TStaticText* readout : readouts_) {
+  for (platform::forms::TStaticText* readout : readouts_) {
     readout->SetCaption("");
     readout->SetVisible(readout != stRFLvl);
   }
   stLX->SetCaption("");
-  for (TImage* layer : {imGrid, imCode, imAir, imFuel}) layer->ClearPicture();
+  imGrid->ClearPicture();
+  for (const CurveControls& curve : curves_) curve.Layer->ClearPicture();
   rbNB->SetEnabled(true);
   rbAZS->SetEnabled(true);
   sbRef->SetEnabled(false);

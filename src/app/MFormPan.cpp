@@ -110,7 +110,8 @@ void TMForm::ImgMouseLeave(TObject*) {
 void TMForm::GrafShow(TObject* sender) {
   const int tag = static_cast<TComponent*>(sender)->Tag();
   if (tag < 0 || tag >= int(CurveCount)) return;
-  ControlsOf(Curves[std::size_t(tag)].Id).Layer->SetVisible(static_cast<TSpeedButton*>(sender)->Down());
+  const CurveControls& curve = curves_[std::size_t(tag)];
+  curve.Layer->SetVisible(curve.Button->Down());
 }
 
 }  // namespace dgr

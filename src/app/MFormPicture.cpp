@@ -1,13 +1,14 @@
 // Saving the plot as a PNG picture: the part the window shows, or the whole plot.
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <filesystem>
 
 #include <fmt/format.h>
 
-#include "Comment/SaveProblemText.h"
 #include "app/MForm.h"
+#include "diagram_file/SystemReason.h"
 #include "platform/graphics/PngFile.h"
 #include "platform/system/DisplayText.h"
 #include "platform/system/FileReplacement.h"
@@ -17,7 +18,10 @@
 namespace dgr {
 
 using platform::forms::TComponent;
+using platform::forms::TImage;
 using platform::graphics::EncodePng;
+using platform::graphics::TBitmap;
+using platform::graphics::TPictureSource;
 using platform::system::EscapedForDisplay;
 using platform::system::ExtractFileName;
 using platform::system::FileReplacement;
@@ -65,8 +69,10 @@ TBitmap TMForm::PlotPicture(bool whole) const {
   // The layers above the grid as the window stacks them, the reference on top; a hidden curve is
   // left out.
   const auto shown = [](const TImage* layer) { return layer->Visible() ? layer->Source().get() : nullptr; };
-  return ComposeLayers(*imGrid->Source(), {shown(imCode), shown(imAir), shown(imFuel), shown(imRef)},
-                       {first, count});
+  std::array<const TPictureSource*, CurveCount + 1> above{};
+  for (std::size_t i = 0; i < CurveCount; ++i) above[i] = shown(curves_[i].Layer);
+  above.back() = shown(imRef);
+  return ComposeLayers(*imGrid->Source(), above, {first, count});
 }
 
 }  // namespace dgr

@@ -1,6 +1,4 @@
-// The plot: width adaptation to the segment count, and the four moving layers.
-
-#include <array>
+// The plot: width adaptation to the segment count, and the moving layers.
 
 #include "app/MForm.h"
 #include "view/Plot.h"
@@ -26,21 +24,9 @@ void TMForm::FitPlotWidth() {
 }
 
 void TMForm::MoveLayers(int left) {
-  for (TImage* layer : {imRef, imFuel, imAir, imCode, imGrid}) layer->SetLeft(left);
-}
-
-TMForm::CurveControls TMForm::ControlsOf(Curve curve) const {
-  switch (curve) {
-    case Curve::Code: return {imCode, stSVal};
-    case Curve::Air: return {imAir, stAVal};
-    case Curve::Fuel: return {imFuel, stFVal};
-  }
-  return {};
-}
-
-TSpeedButton* TMForm::CurveButton(int index) const {
-  const std::array<TSpeedButton*, CurveCount> buttons{SpeedButton2, SpeedButton3, SpeedButton4};
-  return buttons.at(std::size_t(index));
+  imGrid->SetLeft(left);
+  for (const CurveControls& curve : curves_) curve.Layer->SetLeft(left);
+  imRef->SetLeft(left);
 }
 
 // New pictures for the layers, from the pipeline; where they stand is PanTo's.
@@ -50,10 +36,9 @@ void TMForm::RedrawLayers() {
   plot_ = layers.Geometry;
   imGrid->SetWidth(layers.Width);
   imGrid->SetSource(std::move(layers.Grid));
-  for (const CurveTraits& curve : Curves) {
-    TImage* layer = ControlsOf(curve.Id).Layer;
-    layer->SetWidth(layers.Width);
-    layer->SetSource(std::move(layers.Curves[IndexOf(curve.Id)]));
+  for (std::size_t i = 0; i < CurveCount; ++i) {
+    curves_[i].Layer->SetWidth(layers.Width);
+    curves_[i].Layer->SetSource(std::move(layers.Curves[i]));
   }
   imRef->SetWidth(layers.Width);
   imRef->SetSource(std::move(layers.Reference));

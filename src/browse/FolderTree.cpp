@@ -1,27 +1,27 @@
 #include "browse/FolderTree.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <system_error>
 #include <utility>
 
 #include "browse/FileList.h"
+#include "platform/system/FileStamp.h"
 #include "platform/system/SystemError.h"
 #include "platform/system/Text.h"
+#include "platform/system/Utf8Path.h"
 
 namespace dgr {
 
 namespace {
 
-using FolderKey = std::pair<dev_t, ino_t>;
+using FolderKey = std::pair<std::uint64_t, std::uint64_t>;  // device and inode
 
 bool IsFolder(const std::string& path) {
   std::error_code error;
-  return std::filesystem::is_directory(path, error);
+  return std::filesystem::is_directory(platform::system::PathOfUtf8(path), error);
 }
 
 class TreeWalk {
@@ -30,22 +30,23 @@ public:
 
   // Lists folder, which ends in '/', and with recursion its sub-folders.
   void Walk(const std::string& folder, DiagramTree& tree) {
-    struct stat info {};
-    if (::stat(folder.c_str(), &info) != 0) {
-      tree.FailedFolders.emplace_back(folder, platform::system::SystemErrorText(errno));
+    const std::optional<platform::system::FileStamp> stamp = platform::system::StampOfPath(folder);
+    if (!stamp) {
+      tree.FailedFolders.emplace_back(folder, platform::system::SystemErrorText(platform::system::LastSystemError()));
       return;
     }
-    if (!visited_.insert({info.st_dev, info.st_ino}).second) return;
+    if (!visited_.insert({stamp->Device, stamp->Inode}).second) return;
     for (std::string& path : ListDiagramFiles(folder).Paths)
       if (!IsFolder(path)) tree.Paths.push_back(std::move(path));
     std::vector<std::string> subfolders;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-      const std::string name = entry->path().filename().string();
+    for (std::filesystem::directory_iterator entry(platform::system::PathOfUtf8(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+      const std::string name = platform::system::Utf8OfPath(entry->path().filename());
       std::error_code kindError;
       if (!name.starts_with('.') && entry->is_directory(kindError)) subfolders.push_back(folder + name);
     }
-    if (error) tree.FailedFolders.emplace_back(folder, platform::system::SystemErrorText(error.value()));
+    if (error) tree.FailedFolders.emplace_back(folder, error.message());
     std::sort(subfolders.begin(), subfolders.end(), InFolderOrder);
     for (const std::string& subfolder : subfolders) {
       if (recursive_) Walk(subfolder + "/", tree);

@@ -1,10 +1,9 @@
 #include "diagram_file/CommentAreaReplacement.h"
 
-#include <unistd.h>
-
 #include <variant>
 
 #include "diagram_file/FileLayout.h"
+#include "platform/system/FileReadAt.h"
 #include "platform/system/FileReplacement.h"
 #include "platform/system/Files.h"
 
@@ -20,13 +19,10 @@ namespace {
 
 // The offset of the comment area of the open file, or the status that refuses a rewrite.
 std::variant<std::int64_t, CommentWriteStatus> CommentAreaStart(int handle, std::int64_t fileSize) {
-  // HeaderLength and SegmentCount, the fields that place the comment area, end at byte 8.
-  constexpr ::ssize_t PlacingFieldsEnd = 8;
   HeaderImage header{};
-  if (::pread(handle, header.data(), header.size(), 0) < PlacingFieldsEnd) return CommentWriteStatus::TooShort;
+  if (platform::system::ReadFileAt(handle, 0, header.data(), header.size()) < static_cast<std::int64_t>(PlacingFieldsEnd)) return CommentWriteStatus::TooShort;
   DiagramFile file;
-  DecodeHeader(header, file);
-  if (file.SegmentCount < 0 || file.SegmentCount > MaxSegments) return CommentWriteStatus::SegmentCountOutOfRange;
+  if (!DecodeHeader(header, file)) return CommentWriteStatus::SegmentCountOutOfRange;
   const std::int64_t start = CommentStart(file.HeaderLength, file.SegmentCount);
   if (start < MinHeaderLength) return CommentWriteStatus::AreaInsideHeader;
   if (start > fileSize) return CommentWriteStatus::AreaBeyondEnd;

@@ -35,8 +35,7 @@ ReadStatus DecodeDiagramFile(DiagramByteSource& source, DiagramFile& file) {
   DiagramFile f;
   HeaderImage header;
   source.ReadAt(0, header.data(), header.size());
-  DecodeHeader(header, f);
-  if (f.SegmentCount < 0 || f.SegmentCount > MaxSegments) {
+  if (!DecodeHeader(header, f)) {
     file = std::move(f);
     return ReadStatus::SegmentCountOutOfRange;
   }

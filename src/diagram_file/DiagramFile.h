@@ -13,7 +13,8 @@
 namespace dgr {
 
 // Largest segment count a diagram file may announce; larger (or negative) counts are refused
-// so that no file can make the program allocate without bound.
+// (SegmentCountInRange, FileLayout.h) so that no file can make the program allocate without
+// bound.
 constexpr std::int32_t MaxSegments = 1048576;
 
 // Most bytes of a comment area that are read: a longer area (no real comment is) is shown cut,
@@ -24,12 +25,13 @@ constexpr std::int64_t MaxCommentBytes = 16 << 20;
 // Smallest header that holds the parameter block; the comment area never starts inside it.
 constexpr std::uint32_t MinHeaderLength = 52;
 
-// One parsed .dgr file: the header fields, the three segment arrays and the comment area.
+// One parsed .dgr file: the header fields, the three segment arrays and the comment area. Where
+// each field lies, and which header lengths hold it, is FileLayout.h's table.
 struct DiagramFile : SegmentArrays {
   std::uint32_t HeaderLength = 0;
   std::int32_t SegmentCount = 0;
 
-  // Parameter block, file offsets 8 to 51.
+  // Parameter block, which every header holds.
   std::uint16_t FuelLevelWhole = 0;
   std::uint8_t FuelLevelTenths = 0;
   std::uint8_t FuelLevelTag = 0;
@@ -45,12 +47,12 @@ struct DiagramFile : SegmentArrays {
   float FuelAddition = 0;
   std::uint16_t WaterSegment = 0;
 
-  // Present when HeaderLength >= 62.
+  // Present in longer headers only; HasRecordTime tells that the header holds RecordTime,
+  // SensorAddress and SiteType.
   bool HasRecordTime = false;
   double RecordTime = 0;
   std::uint8_t SensorAddress = 0;
-  std::uint8_t SiteType = 0;  // 0 when absent
-  // Present when HeaderLength >= 64.
+  std::uint8_t SiteType = 0;         // 0 when absent
   std::int16_t LevelCorrection = 0;  // 0 when absent
 
   // The comment area's bytes up to and including its first zero byte (what follows is never shown
@@ -71,11 +73,10 @@ const char* ReadStatusText(ReadStatus status);
 // (so nobody else can open it) until Close() or destruction: loading fills the comment window
 // while it still holds the file. A failed read holds nothing open.
 //
-// Reading: HeaderLength and SegmentCount from offset 0, the parameter block always from offset
-// 8, RecordTime, SensorAddress and SiteType when HeaderLength >= 62, LevelCorrection when
-// HeaderLength >= 64 (compared unsigned); the three arrays from offset HeaderLength; the
-// comment is what follows the arrays up to its first zero byte. Bytes that lie beyond the end of
-// the file read as 0. A good read also takes the file's identity, for the check of a later save.
+// Reading: the header fields where FileLayout.h places them, each only when HeaderLength holds
+// it; the three arrays from offset HeaderLength; the comment is what follows the arrays up to
+// its first zero byte. Bytes that lie beyond the end of the file read as 0. A good read also
+// takes the file's identity, for the check of a later save.
 class DiagramFileReader {
 public:
   explicit DiagramFileReader(const std::string& path);
@@ -109,10 +110,10 @@ enum class CommentWriteStatus {
   Written,
   Missing,                 // no file of that path
   CannotOpen,              // a folder, or open elsewhere, or not permitted
-  TooShort,                // fewer than 8 bytes
+  TooShort,                // too short to hold the fields that place the comment area
   SegmentCountOutOfRange,  // SegmentCount outside 0 to MaxSegments
-  AreaInsideHeader,        // HeaderLength + 3 * SegmentCount below 52
-  AreaBeyondEnd,           // HeaderLength + 3 * SegmentCount beyond the end of the file
+  AreaInsideHeader,        // the header places the comment area (CommentStart) below MinHeaderLength
+  AreaBeyondEnd,           // the header places the comment area beyond the end of the file
   Changed,                 // not the file that was loaded: another program changed or replaced it
   WriteFailed,             // the new file could not be written, flushed or renamed over the old one
 };

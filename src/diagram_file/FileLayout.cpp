@@ -1,5 +1,6 @@
 #include "diagram_file/FileLayout.h"
 
+#include <algorithm>
 #include <bit>
 #include <type_traits>
 
@@ -35,19 +36,27 @@ void Encode(T value, HeaderImage& image, std::size_t offset, ByteOrder order) {
 
 template <class T>
 void DecodeField(const HeaderImage& image, const HeaderField<T>& field, DiagramFile& file) {
-  if (file.HeaderLength >= field.PresentFrom) file.*field.Member = Decode<T>(image, field.Offset, field.Order);
+  if (HeaderHolds(file.HeaderLength, field)) file.*field.Member = Decode<T>(image, field.Offset, field.Order);
 }
 
 }  // namespace
 
-void DecodeHeader(const HeaderImage& image, DiagramFile& file) {
-  std::apply([&](const auto&... field) { (DecodeField(image, field, file), ...); }, HeaderFields);
+bool DecodeHeader(const HeaderImage& image, DiagramFile& file) {
+  ForEachHeaderField([&](const auto& field) { DecodeField(image, field, file); });
   file.HasRecordTime = file.HeaderLength >= HeaderWithRecordTime;
+  return SegmentCountInRange(file.SegmentCount);
 }
 
 void EncodeHeader(const DiagramFile& file, HeaderImage& image) {
-  std::apply([&](const auto&... field) { (Encode(file.*field.Member, image, field.Offset, field.Order), ...); },
-             HeaderFields);
+  ForEachHeaderField([&](const auto& field) { Encode(file.*field.Member, image, field.Offset, field.Order); });
+}
+
+std::vector<std::uint8_t> HeaderBytes(const DiagramFile& record) {
+  HeaderImage image{};
+  EncodeHeader(record, image);
+  std::vector<std::uint8_t> bytes(record.HeaderLength, 0);
+  std::copy_n(image.begin(), std::min<std::size_t>(record.HeaderLength, image.size()), bytes.begin());
+  return bytes;
 }
 
 }  // namespace dgr

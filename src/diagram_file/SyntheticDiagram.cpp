@@ -8,6 +8,7 @@
 
 #include "diagram_file/CommentText.h"
 #include "diagram_file/DiagramFileEncoder.h"
+#include "diagram_file/FileLayout.h"
 #include "diagram_file/SyntheticTank.h"
 
 namespace dgr {
@@ -20,14 +21,14 @@ constexpr int DaysIn2020s = 3653;
 }  // namespace
 
 DiagramFile MakeSyntheticDiagram(const SyntheticDiagramOptions& options) {
-  if (options.SegmentCount < 0 || options.SegmentCount > MaxSegments) {
+  if (!SegmentCountInRange(options.SegmentCount)) {
     throw std::invalid_argument(fmt::format("segment count must be 0 to {}", MaxSegments));
   }
   if (options.HeaderLength < MinHeaderLength || options.HeaderLength > MaxEncodedHeaderLength) {
     throw std::invalid_argument(fmt::format("header length must be {} to {}", MinHeaderLength, MaxEncodedHeaderLength));
   }
-  if (options.SiteType != 0 && options.HeaderLength < 62) {
-    throw std::invalid_argument("a site type needs a header length of 62 or more");
+  if (options.SiteType != 0 && options.HeaderLength < HeaderWithRecordTime) {
+    throw std::invalid_argument(fmt::format("a site type needs a header length of {} or more", HeaderWithRecordTime));
   }
   if (options.SensorNumber < 1 || options.SensorNumber > 256) {
     throw std::invalid_argument("sensor number must be 1 to 256");
@@ -66,13 +67,13 @@ DiagramFile MakeSyntheticDiagram(const SyntheticDiagramOptions& options) {
   double day = FirstDayOf2020 + random.IntBetween(0, DaysIn2020s - 1);
   double second = random.IntBetween(0, 86399);
   int correction = random.IntBetween(0, 2) == 0 ? 0 : random.IntBetween(-40, 40);
-  if (options.HeaderLength >= 62) {
+  if (options.HeaderLength >= HeaderWithRecordTime) {
     file.HasRecordTime = true;
     file.RecordTime = day + second / 86400.0;
     file.SensorAddress = static_cast<std::uint8_t>(options.SensorNumber - 1);
     file.SiteType = options.SiteType;
   }
-  if (options.HeaderLength >= 64) file.LevelCorrection = static_cast<std::int16_t>(correction);
+  if (options.HeaderLength >= HeaderWithCorrection) file.LevelCorrection = static_cast<std::int16_t>(correction);
   file.Comment = std::move(comment.Bytes);
   return file;
 }

@@ -12,7 +12,7 @@ struct SyntheticDiagramOptions {
   std::uint32_t HeaderLength = 64;   // 52 to MaxEncodedHeaderLength
   std::uint8_t SiteType = 0;         // needs HeaderLength >= 62 unless 0
   int SensorNumber = 1;              // 1 to 256, the number shown; stored as SensorAddress - 1
-  std::string Comment;               // UTF-8; stored as saving stores it; "" for no comment area
+  std::string Comment{};             // UTF-8; stored as saving stores it; "" for no comment area
   std::uint64_t Seed = 1;
 };
 

@@ -2,6 +2,8 @@
 
 namespace dgr {
 
+using platform::graphics::TBitmap;
+using platform::graphics::TColor;
 using enum platform::graphics::TBrushStyle;
 
 ColumnCanvas::ColumnCanvas(TBitmap& target, int first, TColor fill)

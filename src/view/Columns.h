@@ -10,12 +10,6 @@
 
 namespace dgr {
 
-using platform::graphics::TBitmap;
-using platform::graphics::TCanvas;
-using platform::graphics::TColor;
-using platform::graphics::TPen;
-using platform::graphics::TSize;
-
 // A run of columns of a layer: from First, Count columns wide.
 struct ColumnRange {
   int First = 0;
@@ -28,14 +22,14 @@ struct ColumnRange {
 // in those columns. Text boxes and pen gaps are painted in the fill colour.
 class ColumnCanvas {
 public:
-  ColumnCanvas(TBitmap& target, int first, TColor fill);
+  ColumnCanvas(platform::graphics::TBitmap& target, int first, platform::graphics::TColor fill);
 
   // The layer columns the bitmap holds.
   ColumnRange Columns() const { return {first_, target_.Width()}; }
-  TPen& Pen() { return canvas_.Pen; }
+  platform::graphics::TPen& Pen() { return canvas_.Pen; }
   void MoveTo(int x, int y) { canvas_.MoveTo(x - first_, y); }
   void LineTo(int x, int y) { canvas_.LineTo(x - first_, y); }
-  TSize TextExtent(std::string_view text) const { return canvas_.TextExtent(text); }
+  platform::graphics::TSize TextExtent(std::string_view text) const { return canvas_.TextExtent(text); }
   void TextOut(int x, int y, std::string_view text) { canvas_.TextOut(x - first_, y, text); }
   // Rows top to bottom of vertical lines at the layer columns xs, all drawn from row start
   // upwards; TCanvas::UpwardLineRows.
@@ -53,8 +47,8 @@ public:
   void RepeatRows(int first, int period, int end) { target_.RepeatRows(first, period, end); }
 
 private:
-  TBitmap& target_;
-  TCanvas& canvas_;
+  platform::graphics::TBitmap& target_;
+  platform::graphics::TCanvas& canvas_;
   int first_;
   std::vector<int> shifted_;  // bitmap columns for UpwardLineRows, kept to spare allocations
 };

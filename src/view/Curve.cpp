@@ -8,6 +8,7 @@
 
 namespace dgr {
 
+using platform::graphics::TBitmap;
 using platform::graphics::TColor;
 
 TBitmap DrawCurve(const CurveTraits& curve, std::span<const std::uint8_t> data, const CurveInput& input,

@@ -10,8 +10,6 @@
 
 namespace dgr {
 
-using platform::graphics::TBitmap;
-
 struct CurveInput {
   int Zoom = 1;
   PlotGeometry Geometry;  // as the grid drawing left it
@@ -22,10 +20,10 @@ struct CurveInput {
 // curve's colour whose horizontal strokes cross each segment's columns on the value's row,
 // joined by vertical steps; an undrawn value of the curve leaves a gap. The fill is the
 // see-through layer colour.
-TBitmap DrawCurve(const CurveTraits& curve, std::span<const std::uint8_t> data, const CurveInput& input,
+platform::graphics::TBitmap DrawCurve(const CurveTraits& curve, std::span<const std::uint8_t> data, const CurveInput& input,
                   ColumnRange columns);
-inline TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input,
-                         ColumnRange columns) {
+inline platform::graphics::TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const CurveInput& input,
+                                             ColumnRange columns) {
   return DrawCurve(TraitsOf(curve), data, input, columns);
 }
 
@@ -33,6 +31,6 @@ inline TBitmap DrawCurve(Curve curve, std::span<const std::uint8_t> data, const 
 // the target, leaving its other pixels as they are: what laying the see-through curve layer
 // over the target gives, without rendering the fill.
 void DrawCurveOnto(const CurveTraits& curve, std::span<const std::uint8_t> data, const CurveInput& input,
-                   TBitmap& target, int first);
+                   platform::graphics::TBitmap& target, int first);
 
 }  // namespace dgr

@@ -13,12 +13,6 @@
 
 namespace dgr {
 
-using platform::graphics::TColor;
-using platform::graphics::clBlue;
-using platform::graphics::clFuchsia;
-using platform::graphics::clGreen;
-using platform::graphics::clRed;
-
 // The curve layers, bottom first: the sensor code, the air code and the fuel code.
 enum class Curve { Code, Air, Fuel };
 
@@ -27,24 +21,25 @@ inline constexpr std::uint8_t NoReading[] = {0, 255};
 
 struct CurveTraits {
   Curve Id;
-  std::string_view Name;                            // on the command line
-  TColor Color;                                     // of the curve, its swatch and its cursor read-out
-  std::vector<std::uint8_t> SegmentArrays::*Data;   // the array it draws
-  std::span<const std::uint8_t> Undrawn;            // values left as gaps in the curve
-  std::optional<std::uint8_t> Blank;                // the value the cursor read-out leaves empty
+  std::string_view Name;                           // on the command line
+  platform::graphics::TColor Color;                // of the curve, its swatch and its cursor read-out
+  std::vector<std::uint8_t> SegmentArrays::*Data;  // the array it draws
+  std::span<const std::uint8_t> Undrawn;           // values left as gaps in the curve
+  std::optional<std::uint8_t> Blank;               // the value the cursor read-out leaves empty
 };
 
 // Every curve, in drawing order.
 inline constexpr std::array<CurveTraits, 3> Curves{{
-    {Curve::Code, "code", clBlue, &SegmentArrays::CodeData, {}, std::nullopt},
-    {Curve::Air, "air", clRed, &SegmentArrays::AirData, NoReading, 255},
-    {Curve::Fuel, "fuel", clGreen, &SegmentArrays::FuelData, NoReading, 255},
+    {Curve::Code, "code", platform::graphics::clBlue, &SegmentArrays::CodeData, {}, std::nullopt},
+    {Curve::Air, "air", platform::graphics::clRed, &SegmentArrays::AirData, NoReading, 255},
+    {Curve::Fuel, "fuel", platform::graphics::clGreen, &SegmentArrays::FuelData, NoReading, 255},
 }};
 inline constexpr std::size_t CurveCount = Curves.size();
 
 // The sensor code of another file shown for comparison, drawn over the plot's curves in its own
 // colour and dotted.
-inline constexpr CurveTraits ReferenceCurve{Curve::Code, "reference", clFuchsia, &SegmentArrays::CodeData, {}, std::nullopt};
+inline constexpr CurveTraits ReferenceCurve{
+    Curve::Code, "reference", platform::graphics::clFuchsia, &SegmentArrays::CodeData, {}, std::nullopt};
 
 constexpr std::size_t IndexOf(Curve curve) { return static_cast<std::size_t>(curve); }
 constexpr const CurveTraits& TraitsOf(Curve curve) { return Curves[IndexOf(curve)]; }

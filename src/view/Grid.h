@@ -7,8 +7,6 @@
 
 namespace dgr {
 
-using platform::graphics::TBitmap;
-
 // Pixels per segment at zoom 1, at least 1: the visible plot width shared among the segments.
 // Zoom Z makes every segment Z times as wide.
 int ZoomOneStretch(int segmentCount, int plotWidth);
@@ -35,6 +33,6 @@ PlotGeometry GridGeometry(const PlotState& state, const PlotGeometry& previous);
 // (scale) labels, a label left out where it would overlap or crowd the one drawn before it on
 // its row, dashed group lines and left border, and dotted level lines every 20 code units, in
 // that order, on the layer fill. With no segments the layer is fill only.
-TBitmap DrawGrid(const PlotState& state, const PlotGeometry& geometry, ColumnRange columns);
+platform::graphics::TBitmap DrawGrid(const PlotState& state, const PlotGeometry& geometry, ColumnRange columns);
 
 }  // namespace dgr

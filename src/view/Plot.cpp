@@ -10,6 +10,7 @@ namespace {
 
 using platform::graphics::TBitmap;
 using platform::graphics::TColor;
+using platform::graphics::TPictureSource;
 
 // The layers leave no pixel of their bottom row painted, so it is the fill.
 class LayerSource : public TPictureSource {
@@ -97,8 +98,7 @@ PlotLayers RenderPlot(std::shared_ptr<const SegmentArrays> arrays, const PlotSta
   return layers;
 }
 
-TBitmap ComposeLayers(const TPictureSource& bottom, std::initializer_list<const TPictureSource*> above,
-                      ColumnRange columns) {
+TBitmap ComposeLayers(const TPictureSource& bottom, std::span<const TPictureSource* const> above, ColumnRange columns) {
   TBitmap picture = bottom.Columns(columns.First, columns.Count);
   for (const TPictureSource* layer : above)
     if (layer) layer->DrawColumnsOver(picture, columns.First);

@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 #include "diagram_file/SegmentArrays.h"
 #include "platform/graphics/PictureSource.h"
@@ -13,16 +14,14 @@
 
 namespace dgr {
 
-using platform::graphics::TPictureSource;
-
 // The four moving layers of the plot and where the plot lies in them. Each layer is a picture
 // source: it renders any run of its columns when asked, and nothing before.
 struct PlotLayers {
   PlotGeometry Geometry;
   int Width = 0;  // of every moving layer
-  std::shared_ptr<const TPictureSource> Grid;
-  std::array<std::shared_ptr<const TPictureSource>, CurveCount> Curves;  // by curve
-  std::shared_ptr<const TPictureSource> Reference;  // another file's sensor code, when given
+  std::shared_ptr<const platform::graphics::TPictureSource> Grid;
+  std::array<std::shared_ptr<const platform::graphics::TPictureSource>, CurveCount> Curves;  // by curve
+  std::shared_ptr<const platform::graphics::TPictureSource> Reference;  // another file's sensor code, when given
 };
 
 // The plot pipeline, the one way to the plot's pictures: computes the geometry for the state
@@ -36,8 +35,14 @@ PlotLayers RenderPlot(std::shared_ptr<const SegmentArrays> arrays, const PlotSta
 // The picture the layers make together over the given columns: the bottom layer's columns with
 // each layer above laid over it in order, as the window composes them; absent (null) layers are
 // passed over.
-TBitmap ComposeLayers(const TPictureSource& bottom, std::initializer_list<const TPictureSource*> above,
-                      ColumnRange columns);
+platform::graphics::TBitmap ComposeLayers(const platform::graphics::TPictureSource& bottom,
+                                          std::span<const platform::graphics::TPictureSource* const> above,
+                                          ColumnRange columns);
+inline platform::graphics::TBitmap ComposeLayers(const platform::graphics::TPictureSource& bottom,
+                                                 std::initializer_list<const platform::graphics::TPictureSource*> above,
+                                                 ColumnRange columns) {
+  return ComposeLayers(bottom, std::span(above.begin(), above.size()), columns);
+}
 
 // The view state a window that has just started reaches by loading a file of segmentCount
 // segments in the given site mode and then choosing zoom: a file with segments widens the

@@ -4,14 +4,10 @@
 
 namespace dgr {
 
-using platform::graphics::TColor;
-using platform::graphics::clAqua;
-using platform::graphics::clMedGray;
-
 // Colours of the plot layers: every layer is filled with the aqua that the curve layers leave
 // see-through, and the grid lines are medium grey.
-constexpr TColor LayerFillColor = clAqua;
-constexpr TColor GridLineColor = clMedGray;
+constexpr platform::graphics::TColor LayerFillColor = platform::graphics::clAqua;
+constexpr platform::graphics::TColor GridLineColor = platform::graphics::clMedGray;
 
 // Where the plot lies in the layer bitmaps, as the grid drawing leaves it for the curves and the
 // cursor read-out. Segment k occupies columns LeftMargin + k * Stretch * Zoom up to the next

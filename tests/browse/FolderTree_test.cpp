@@ -78,7 +78,11 @@ TEST(ListDiagramTree, LinksCannotMakeTheWalkLoop) {
 }
 
 TEST(ListDiagramTree, AFolderThatCannotBeReadIsNamed) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX permissions do not lock a folder on Windows";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root reads any folder";
+#endif
   ScratchFolder folder;
   Lay(folder, {"root/a.dgr", "root/locked/b.dgr"});
   std::filesystem::permissions(folder.Path("root/locked"), std::filesystem::perms::none);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -87,9 +88,12 @@ TEST(ReplaceCommentArea, AFailureAtAnyStepLeavesExactlyTheOldOrTheNewFile) {
 }
 
 // Sets the modification time of path back to what it was, so that only the bytes tell.
-void KeepTime(const std::string& path, const struct stat& before) {
-  const struct timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+void KeepTime(const std::string& path, std::filesystem::file_time_type before) {
+  std::filesystem::last_write_time(platform::system::PathOfUtf8(path), before);
+}
+
+std::filesystem::file_time_type ModificationTime(const std::string& path) {
+  return std::filesystem::last_write_time(platform::system::PathOfUtf8(path));
 }
 
 TEST(ReplaceCommentArea, RefusesAFileChangedSinceItWasLoaded) {
@@ -100,16 +104,14 @@ TEST(ReplaceCommentArea, RefusesAFileChangedSinceItWasLoaded) {
   const std::vector<Case> cases = {
       {"an array byte, same size and time",
        [](const std::string& path, std::vector<std::uint8_t> bytes) {
-         struct stat before {};
-         ::stat(path.c_str(), &before);
+         const auto before = ModificationTime(path);
          bytes[70] ^= 1;
          WriteAllBytes(path, bytes);
          KeepTime(path, before);
        }},
       {"the last array byte, same size and time",
        [](const std::string& path, std::vector<std::uint8_t> bytes) {
-         struct stat before {};
-         ::stat(path.c_str(), &before);
+         const auto before = ModificationTime(path);
          const auto field = [&](std::size_t at) {
            return std::size_t(bytes[at]) | std::size_t(bytes[at + 1]) << 8 | std::size_t(bytes[at + 2]) << 16;
          };
@@ -119,8 +121,7 @@ TEST(ReplaceCommentArea, RefusesAFileChangedSinceItWasLoaded) {
        }},
       {"a header byte, same size and time",
        [](const std::string& path, std::vector<std::uint8_t> bytes) {
-         struct stat before {};
-         ::stat(path.c_str(), &before);
+         const auto before = ModificationTime(path);
          bytes[9] ^= 0x80;
          WriteAllBytes(path, bytes);
          KeepTime(path, before);
@@ -132,13 +133,11 @@ TEST(ReplaceCommentArea, RefusesAFileChangedSinceItWasLoaded) {
        }},
       {"only the modification time",
        [](const std::string& path, const std::vector<std::uint8_t>&) {
-         const struct timespec times[2] = {{0, UTIME_OMIT}, {1000000, 0}};
-         ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+         KeepTime(path, ModificationTime(path) - std::chrono::hours(24 * 365));
        }},
       {"replaced by a copy with the same bytes and time",
        [](const std::string& path, const std::vector<std::uint8_t>& bytes) {
-         struct stat before {};
-         ::stat(path.c_str(), &before);
+         const auto before = ModificationTime(path);
          WriteAllBytes(path + ".copy", bytes);
          KeepTime(path + ".copy", before);
          std::filesystem::rename(path + ".copy", path);
@@ -163,7 +162,9 @@ TEST(ReplaceCommentArea, RefusesAFileChangedSinceItWasLoaded) {
 TEST(ReplaceCommentArea, ASavedFileCanBeSavedAgainWithTheIdentityItGives) {
   ScratchFolder folder;
   const std::string path = folder.Write("a.dgr", EncodeDiagramFile(SampleDiagram(40, 64, "first", 7)));
+#ifndef _WIN32
   ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+#endif
   std::optional<dgr::FileIdentity> identity = LoadedIdentity(path);
   for (const char* text : {"second", "a longer third comment", ""}) {
     const dgr::CommentReplacement saved = ReplaceCommentArea(path, Bytes(text), identity);
@@ -172,16 +173,20 @@ TEST(ReplaceCommentArea, ASavedFileCanBeSavedAgainWithTheIdentityItGives) {
     EXPECT_EQ(saved.Identity, LoadedIdentity(path));
     identity = saved.Identity;
   }
+#ifndef _WIN32
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0604u);
+#endif
 }
 
 TEST(ReplaceCommentArea, ProblemsNameTheReason) {
   ScratchFolder folder;
   const std::string path = folder.Write("a.dgr", EncodeDiagramFile(SampleDiagram(10, 64, "x", 8)));
   std::filesystem::create_directory(folder.Path("x.dgr"));
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo(folder.Path("f.dgr").c_str(), 0644), 0);
+#endif
   const FileHandle holder = FileOpen(path, fmOpenRead).TakeHandle();
   struct Case {
     std::string path;
@@ -191,7 +196,9 @@ TEST(ReplaceCommentArea, ProblemsNameTheReason) {
   using enum CommentWriteStatus;
   for (const Case& c : std::vector<Case>{{folder.Path("none.dgr"), Missing, "cannot be opened for writing: No such file or directory"},
                                          {folder.Path("x.dgr"), Missing, "cannot be opened for writing: is a folder"},
+#ifndef _WIN32
                                          {folder.Path("f.dgr"), Missing, "cannot be opened for writing: not a regular file"},
+#endif
                                          {path, CannotOpen, "cannot be opened for writing: is open in this or another program"}}) {
     const dgr::CommentReplacement result = ReplaceCommentArea(c.path, Bytes("t"), std::nullopt);
     EXPECT_EQ(result.Status, c.status) << c.path;

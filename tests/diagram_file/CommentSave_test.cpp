@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <filesystem>
@@ -83,7 +85,7 @@ TEST_F(CommentSaveTest, FailuresSayWhyAndWriteNothing) {
   handle.Close();
   EXPECT_EQ(held.Status, CommentSaveStatus::NotWritten);
   EXPECT_EQ(held.Write, CommentWriteStatus::CannotOpen);
-  EXPECT_EQ(held.Error, EWOULDBLOCK);
+  EXPECT_EQ(held.Error, HeldError);
   EXPECT_EQ(dgr::CommentSaveReason(held), "cannot be opened for writing: is open in this or another program");
   EXPECT_EQ(ReadAllBytes(path), before);
 }
@@ -179,7 +181,13 @@ TEST_F(CommentSaveTest, AChangeByAnotherProgramIsOverwrittenOnlyWhenChosen) {
 
 // Root opens any file for writing, so the save's own check of the permission bits refuses it;
 // anyone else is refused by the system first.
-std::string ReadOnlyReason() { return ::geteuid() == 0 ? "is read-only" : "cannot be opened for writing: Permission denied"; }
+std::string ReadOnlyReason() {
+#ifdef _WIN32
+  return "cannot be opened for writing: Permission denied";
+#else
+  return ::geteuid() == 0 ? "is read-only" : "cannot be opened for writing: Permission denied";
+#endif
+}
 
 // A file no one may write is refused even to root, which could write it; a folder that refuses
 // the new file is told apart from the file. Root may add to a read-only folder, so that refusal
@@ -201,11 +209,11 @@ TEST_F(CommentSaveTest, AReadOnlyFileAndARefusingFolderAreToldApart) {
     const std::vector<std::uint8_t> before = ReadAllBytes(path);
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0) << c.what;
     std::optional<FaultInjection> fault;
-    if (c.folderRefuses) fault.emplace(platform::system::FileStep::Create, EACCES);
+    if (c.folderRefuses) fault.emplace(platform::system::FileStep::Create, AccessDeniedError);
     const dgr::CommentSaveResult result = dgr::SaveComment({path}, "new", NotAsked);
     fault.reset();
     EXPECT_EQ(result.Status, CommentSaveStatus::NotWritten) << c.what;
-    EXPECT_EQ(result.Error, EACCES) << c.what;
+    EXPECT_EQ(result.Error, AccessDeniedError) << c.what;
     EXPECT_EQ(result.FolderRefused, c.folderRefuses) << c.what;
     EXPECT_FALSE(result.Replaced) << c.what;
     EXPECT_EQ(dgr::CommentSaveReason(result), c.reason) << c.what;

@@ -199,7 +199,9 @@ TEST(ReadDiagramFile, FailedOpensSayWhy) {
   std::string locked = folder.Write("locked.dgr", EncodeDiagramFile(FullRecord(64)));
   const FileHandle handle = FileOpen(locked, fmOpenRead).TakeHandle();
   ASSERT_TRUE(handle.IsOpen());
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo(folder.Path("fifo.dgr").c_str(), 0644), 0);
+#endif
   struct Case {
     std::string path;
     ReadStatus status;
@@ -207,7 +209,9 @@ TEST(ReadDiagramFile, FailedOpensSayWhy) {
   for (const Case& c : std::vector<Case>{{folder.Path("x.dgr"), ReadStatus::Folder},
                                          {folder.Path("none.dgr"), ReadStatus::Missing},
                                          {folder.Path("none/a.dgr"), ReadStatus::Missing},
+#ifndef _WIN32
                                          {folder.Path("fifo.dgr"), ReadStatus::CannotOpen},
+#endif
                                          {locked, ReadStatus::Held}}) {
     DiagramFile read;
     EXPECT_EQ(ReadDiagramFile(c.path, read), c.status) << c.path;

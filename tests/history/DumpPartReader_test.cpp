@@ -25,7 +25,9 @@ std::optional<std::string> WholeReadProblem(const std::string& path) {
 TEST(DumpPartReader, ReadsThePartsAsTheWholeReadHasThem) {
   ScratchFolder folder;
   std::filesystem::create_directories(folder.Path("folder.dgr"));
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo(folder.Path("fifo.dgr").c_str(), 0600), 0);
+#endif
   std::vector<std::uint8_t> cut = dgr::EncodeDiagramFile(Dump(2, May1st, 10, 3));
   cut.resize(cut.size() - 5);
   std::vector<std::uint8_t> badCount = dgr::EncodeDiagramFile(Dump(2, May1st, 10, 3));
@@ -58,7 +60,9 @@ TEST(DumpPartReader, ReadsThePartsAsTheWholeReadHasThem) {
     EXPECT_EQ(parts.Stamp().Size, std::int64_t(std::filesystem::file_size(path)));
   }
   EXPECT_EQ(DumpPartReader(folder.Path("folder.dgr")).Problem(), "is a folder");
+#ifndef _WIN32
   EXPECT_EQ(DumpPartReader(folder.Path("fifo.dgr")).Problem(), "not a regular file");
+#endif
 }
 
 // The first line is read up to and including its line feed or the zero byte that ends the

@@ -21,6 +21,7 @@ using dgr::Curve;
 using dgr::PlotGeometry;
 using platform::graphics::TBitmap;
 using platform::graphics::TColor;
+using platform::graphics::TPictureSource;
 using platform::graphics::clBlue;
 using platform::graphics::clGreen;
 using platform::graphics::clRed;
@@ -85,7 +86,7 @@ TEST(ColumnRanges, AreCropsOfTheWholeLayerForManyPlots) {
         auto reference = std::make_shared<dgr::SegmentArrays>(Arrays(segments));
         std::rotate(reference->CodeData.begin(), reference->CodeData.begin() + segments / 3, reference->CodeData.end());
         const dgr::PlotLayers layers = dgr::RenderPlot(arrays, state, PlotGeometry{}, reference);
-        std::vector<std::pair<std::string, const dgr::TPictureSource*>> sources = {{"grid", layers.Grid.get()}};
+        std::vector<std::pair<std::string, const TPictureSource*>> sources = {{"grid", layers.Grid.get()}};
         for (const dgr::CurveTraits& curve : dgr::Curves)
           sources.emplace_back(curve.Name, layers.Curves[dgr::IndexOf(curve.Id)].get());
         ASSERT_EQ(layers.Reference != nullptr, segments > 0);
@@ -122,7 +123,7 @@ TEST(ColumnRanges, AgreeAtTheLargestCount) {
   ASSERT_EQ(layers.Width, 4 * segments + 32);
   const PlotGeometry& g = layers.Geometry;
   ASSERT_EQ(g.PlotRight, 16 + 4 * segments);
-  std::vector<std::pair<std::string, const dgr::TPictureSource*>> sources = {{"grid", layers.Grid.get()}};
+  std::vector<std::pair<std::string, const TPictureSource*>> sources = {{"grid", layers.Grid.get()}};
   for (const dgr::CurveTraits& curve : dgr::Curves)
     sources.emplace_back(curve.Name, layers.Curves[dgr::IndexOf(curve.Id)].get());
   for (const auto& [name, source] : sources) {

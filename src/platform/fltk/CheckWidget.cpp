@@ -10,6 +10,7 @@
 
 namespace platform::fltk {
 
+using platform::graphics::TColor;
 using platform::graphics::clBtnFace;
 using platform::graphics::clBtnShadow;
 using platform::graphics::clWindow;

@@ -20,7 +20,7 @@ using platform::graphics::clBtnShadow;
 
 // Own: the colour the box is drawn with.
 enum class Tone { Face, Highlight, Shadow, DarkShadow, Black, Own };
-enum class Shape { Rings, Round, VerticalLine, HorizontalLine };
+enum class Shape { Rings, Round, LeftLine, RightLine, TopLine, BottomLine };
 enum class Fill { Hollow, Solid, Dithered };
 
 struct Ring {
@@ -58,13 +58,17 @@ constexpr BoxStyle Styles[] = {
     {Shape::Rings, Fill::Solid, 2, {LoweredRing, {DarkShadow, Face}}},               // Field
     {Shape::Rings, Fill::Solid, 1, {{Black, Black}, NoRing}},                        // SingleBorder
     {Shape::Round, Fill::Solid, 0, {NoRing, NoRing}},                                // RoundWell
-    {Shape::VerticalLine, Fill::Hollow, 0, {LoweredRing, NoRing}},                     // LoweredVerticalLine
-    {Shape::VerticalLine, Fill::Hollow, 0, {RaisedRing, NoRing}},                      // RaisedVerticalLine
-    {Shape::HorizontalLine, Fill::Hollow, 0, {LoweredRing, NoRing}},                   // LoweredHorizontalLine
-    {Shape::HorizontalLine, Fill::Hollow, 0, {RaisedRing, NoRing}},                    // RaisedHorizontalLine
+    {Shape::LeftLine, Fill::Hollow, 0, {LoweredRing, NoRing}},                         // LoweredLeftLine
+    {Shape::LeftLine, Fill::Hollow, 0, {RaisedRing, NoRing}},                          // RaisedLeftLine
+    {Shape::RightLine, Fill::Hollow, 0, {LoweredRing, NoRing}},                        // LoweredRightLine
+    {Shape::RightLine, Fill::Hollow, 0, {RaisedRing, NoRing}},                         // RaisedRightLine
+    {Shape::TopLine, Fill::Hollow, 0, {LoweredRing, NoRing}},                          // LoweredTopLine
+    {Shape::TopLine, Fill::Hollow, 0, {RaisedRing, NoRing}},                           // RaisedTopLine
+    {Shape::BottomLine, Fill::Hollow, 0, {LoweredRing, NoRing}},                       // LoweredBottomLine
+    {Shape::BottomLine, Fill::Hollow, 0, {RaisedRing, NoRing}},                        // RaisedBottomLine
 };
 constexpr std::size_t StyleCount = std::size(Styles);
-static_assert(StyleCount == std::size_t(ClassicBox::RaisedHorizontalLine) + 1, "one style per ClassicBox");
+static_assert(StyleCount == std::size_t(ClassicBox::RaisedBottomLine) + 1, "one style per ClassicBox");
 
 Fl_Color ColorOf(Tone tone, Fl_Color own) {
   switch (tone) {
@@ -114,6 +118,22 @@ void DrawRound(int x, int y, int w, int h, Fl_Color own) {
   fl_arc(x + 1, y + 1, w - 2, h - 2, 45, 225);
 }
 
+// A two-pixel line down the column or along the row given, the first tone left of (above) the
+// second.
+void DrawVerticalLine(const Ring& line, int column, int y, int h, Fl_Color own) {
+  fl_color(ColorOf(line.topLeft, own));
+  fl_yxline(column, y, y + h - 1);
+  fl_color(ColorOf(line.bottomRight, own));
+  fl_yxline(column + 1, y, y + h - 1);
+}
+
+void DrawHorizontalLine(const Ring& line, int x, int row, int w, Fl_Color own) {
+  fl_color(ColorOf(line.topLeft, own));
+  fl_xyline(x, row, x + w - 1);
+  fl_color(ColorOf(line.bottomRight, own));
+  fl_xyline(x, row + 1, x + w - 1);
+}
+
 void DrawBox(const BoxStyle& style, int x, int y, int w, int h, Fl_Color own) {
   if (w <= 0 || h <= 0) return;
   const Ring& line = style.ring[0];
@@ -121,17 +141,17 @@ void DrawBox(const BoxStyle& style, int x, int y, int w, int h, Fl_Color own) {
   case Shape::Round:
     DrawRound(x, y, w, h, own);
     return;
-  case Shape::VerticalLine:
-    fl_color(ColorOf(line.topLeft, own));
-    fl_yxline(x, y, y + h - 1);
-    fl_color(ColorOf(line.bottomRight, own));
-    fl_yxline(x + 1, y, y + h - 1);
+  case Shape::LeftLine:
+    DrawVerticalLine(line, x, y, h, own);
     return;
-  case Shape::HorizontalLine:
-    fl_color(ColorOf(line.topLeft, own));
-    fl_xyline(x, y, x + w - 1);
-    fl_color(ColorOf(line.bottomRight, own));
-    fl_xyline(x, y + 1, x + w - 1);
+  case Shape::RightLine:
+    DrawVerticalLine(line, x + w - 2, y, h, own);
+    return;
+  case Shape::TopLine:
+    DrawHorizontalLine(line, x, y, w, own);
+    return;
+  case Shape::BottomLine:
+    DrawHorizontalLine(line, x, y + h - 2, w, own);
     return;
   case Shape::Rings:
     break;

@@ -29,10 +29,14 @@ enum class ClassicBox {
   Field,             // the two-ring sunken well of an edit field or a check box
   SingleBorder,      // a black line
   RoundWell,         // the sunken circle of a radio button
-  LoweredVerticalLine,    // a two-pixel etched line down the left of the box...
-  RaisedVerticalLine,
-  LoweredHorizontalLine,  // ...or along its top
-  RaisedHorizontalLine,
+  LoweredLeftLine,   // a two-pixel etched line down the left edge of the box...
+  RaisedLeftLine,
+  LoweredRightLine,  // ...its right edge...
+  RaisedRightLine,
+  LoweredTopLine,    // ...along its top...
+  RaisedTopLine,
+  LoweredBottomLine, // ...or its bottom
+  RaisedBottomLine,
 };
 
 Fl_Boxtype BoxType(ClassicBox box);

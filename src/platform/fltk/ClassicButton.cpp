@@ -8,6 +8,7 @@
 
 namespace platform::fltk {
 
+using platform::graphics::TColor;
 using platform::graphics::clBtnFace;
 
 namespace {

@@ -9,19 +9,18 @@
 
 namespace platform::fltk {
 
-using platform::graphics::TColor;
-
 // A push button with the classic look, and the base of the speed, check and radio buttons.
 // FLTK's Fl_Button gives the behaviour: a press of the left button released over the button is
 // a click, it takes the keyboard focus (from a click or from Tab), shows it with FLTK's dotted
 // mark and clicks on Space; Enter clicks a focused button too. A click runs OnClick. The button
 // keeps no checked or down state: the model decides what a click does and says what to show.
+// Drawn here: Fl_Button neither shifts its caption while pressed nor etches it when disabled.
 class ClassicButton : public Fl_Button {
 public:
   ClassicButton(int x, int y, int w, int h);
 
   void SetCaption(const std::string& caption);
-  void SetFace(TColor face);
+  void SetFace(platform::graphics::TColor face);
 
   std::function<void()> OnClick;
 

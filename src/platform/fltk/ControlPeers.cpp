@@ -1,12 +1,13 @@
 #include "platform/fltk/ControlPeers.h"
 
+#include <FL/Fl_Box.H>
 #include <FL/Fl_Choice.H>
 #include <FL/Fl_Scrollbar.H>
 
 #include <algorithm>
 
-#include "platform/fltk/BevelWidget.h"
 #include "platform/fltk/CheckWidget.h"
+#include "platform/fltk/ClassicBoxes.h"
 #include "platform/fltk/ClassicButton.h"
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/Fonts.h"
@@ -16,6 +17,7 @@
 #include "platform/fltk/StaticTextWidget.h"
 #include "platform/fltk/TextDrawing.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Bevel.h"
 #include "platform/forms/Button.h"
 #include "platform/forms/CheckBox.h"
 #include "platform/forms/ComboBox.h"
@@ -31,13 +33,31 @@ namespace platform::fltk {
 
 using platform::forms::Application;
 using platform::forms::TAlignment;
+using platform::forms::TBevel;
 using platform::forms::TBevelCut;
+using platform::forms::TBevelShape;
+using platform::forms::TBevelStyle;
+using platform::forms::TButton;
+using platform::forms::TChange;
 using platform::forms::TCheckableControl;
+using platform::forms::TCheckBox;
+using platform::forms::TComboBox;
+using platform::forms::TControl;
+using platform::forms::TImage;
+using platform::forms::TLabel;
+using platform::forms::TPanel;
+using platform::forms::TRadioButton;
+using platform::forms::TScrollBar;
+using platform::forms::TSpeedButton;
 using platform::forms::TStaticBorderStyle;
+using platform::forms::TStaticText;
 using enum platform::forms::TAlignment;
 using enum platform::forms::TBevelCut;
+using enum platform::forms::TBevelShape;
+using enum platform::forms::TBevelStyle;
 using enum platform::forms::TScrollBarKind;
 using enum platform::forms::TStaticBorderStyle;
+using platform::graphics::TBitmap;
 using platform::graphics::TPoint;
 
 namespace {
@@ -151,13 +171,36 @@ protected:
   }
 };
 
-class BevelPeer : public TypedPeer<TBevel, BevelWidget> {
+// A bevel is FLTK's plain box in the classic box style of its shape, drawn over the parent.
+ClassicBox BevelBox(TBevelShape shape, TBevelStyle style) {
+  const bool lowered = style == bsLowered;
+  switch (shape) {
+  case bsBox:
+    return lowered ? ClassicBox::LoweredFrame : ClassicBox::RaisedFrame;
+  case bsFrame:
+    return lowered ? ClassicBox::EtchedFrame : ClassicBox::BumpFrame;
+  case bsTopLine:
+    return lowered ? ClassicBox::LoweredTopLine : ClassicBox::RaisedTopLine;
+  case bsBottomLine:
+    return lowered ? ClassicBox::LoweredBottomLine : ClassicBox::RaisedBottomLine;
+  case bsLeftLine:
+    return lowered ? ClassicBox::LoweredLeftLine : ClassicBox::RaisedLeftLine;
+  case bsRightLine:
+    break;
+  }
+  return lowered ? ClassicBox::LoweredRightLine : ClassicBox::RaisedRightLine;
+}
+
+class BevelPeer : public TypedPeer<TBevel, Fl_Box> {
 public:
-  explicit BevelPeer(TBevel& bevel) : TypedPeer(bevel, NewWidget<BevelWidget>(bevel)) {}
+  explicit BevelPeer(TBevel& bevel) : TypedPeer(bevel, NewWidget<Fl_Box>(bevel)) { view_.clear_visible_focus(); }
 
 protected:
   void Apply(TChange change) override {
-    if (change == TChange::Appearance) view_.SetShape(model_.Shape(), model_.Style());
+    if (change != TChange::Appearance) return;
+    view_.box(BoxType(BevelBox(model_.Shape(), model_.Style())));
+    // The box leaves the parent's face showing: the parent repaints, so no old edge stays.
+    RedrawArea();
   }
 };
 

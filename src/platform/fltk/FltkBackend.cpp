@@ -21,7 +21,14 @@
 namespace platform::fltk {
 
 using platform::forms::MB_OK;
+using platform::forms::TControl;
+using platform::forms::TForm;
+using platform::forms::TOpenDialog;
+using platform::forms::TTimer;
 using platform::forms::ofFileMustExist;
+using platform::graphics::BlueOf;
+using platform::graphics::GreenOf;
+using platform::graphics::RedOf;
 using platform::graphics::clBtnFace;
 using platform::graphics::clInfoBk;
 using platform::graphics::clWindow;

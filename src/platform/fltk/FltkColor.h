@@ -6,12 +6,10 @@
 
 namespace platform::fltk {
 
-using platform::graphics::BlueOf;
-using platform::graphics::GreenOf;
-using platform::graphics::RedOf;
-using platform::graphics::TColor;
-
 // The FLTK colour of a TColor ($00BBGGRR), exact on a true-colour display.
-inline Fl_Color ToFlColor(TColor color) { return fl_rgb_color(RedOf(color), GreenOf(color), BlueOf(color)); }
+inline Fl_Color ToFlColor(platform::graphics::TColor color) {
+  return fl_rgb_color(platform::graphics::RedOf(color), platform::graphics::GreenOf(color),
+                      platform::graphics::BlueOf(color));
+}
 
 }  // namespace platform::fltk

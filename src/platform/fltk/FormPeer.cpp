@@ -6,14 +6,19 @@
 
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/FormWindow.h"
-#include "platform/fltk/WindowActivation.h"
 #include "platform/forms/Form.h"
 
 namespace platform::fltk {
 
+using platform::forms::TChange;
+using platform::forms::TForm;
 using platform::forms::TFormFrame;
 using enum platform::forms::TFormBorderStyle;
+using platform::graphics::BlueOf;
+using platform::graphics::GreenOf;
+using platform::graphics::RedOf;
 using platform::graphics::TBitmap;
+using platform::graphics::TColor;
 
 namespace {
 
@@ -47,11 +52,11 @@ protected:
       ApplyBounds();
       break;
     case TChange::BringToFront:
-      if (form_.Visible()) ActivateWindow(window_);
+      if (form_.Visible()) window_.TakeKeyboard();
       break;
     case TChange::Focus:
       if (!form_.Visible()) break;
-      ActivateWindow(window_);
+      window_.TakeKeyboard();
       if (form_.ActiveControl())
         if (WidgetPeer* peer = PeerOf(*form_.ActiveControl())) peer->Widget()->take_focus();
       break;

@@ -18,6 +18,7 @@ namespace platform::fltk {
 using platform::forms::Application;
 using platform::forms::TControl;
 using platform::forms::TCursor;
+using platform::forms::TForm;
 using platform::forms::TFormFrame;
 using platform::forms::TMouseButton;
 using platform::forms::TShiftState;
@@ -133,24 +134,37 @@ FormWindow::FormWindow(TForm& form, int x, int y, int w, int h) : Fl_Double_Wind
 }
 
 int FormWindow::handle(int event) {
-  // A drop is the window's, not that of the widget under the pointer (the comment editor would
-  // take the dropped names as text); what it delivers comes as FL_PASTE.
-  switch (event) {
-  case FL_DND_ENTER:
-  case FL_DND_DRAG:
-    Fl::belowmouse(this);
-    return 1;
-  case FL_DND_LEAVE:
-  case FL_DND_RELEASE:
-    return 1;
-  case FL_PASTE:
-    if (Fl::event_text()) form_.UserDropFiles(DroppedPaths(std::string_view(Fl::event_text(), std::size_t(Fl::event_length()))));
-    return 1;
-  default:
-    break;
-  }
+  if (IsDrop(event)) return HandleDrop(event);
   // FLTK's group navigation would move the focus on arrow keys too: the window leaves it out.
   if (event == FL_KEYBOARD) return HandleKey();
+  if (FollowFocus(event)) return 1;
+  const int handled = Fl_Double_Window::handle(event);
+  switch (event) {
+  case FL_SHORTCUT:
+    // With the keyboard on a control of this window, the key has been offered as FL_KEYBOARD.
+    return handled || contains(Fl::focus()) ? handled : HandleKey();
+  case FL_MOUSEWHEEL:
+    return handled ? handled : HandleWheel();
+  default:
+    return HandlePointer(event, handled);
+  }
+}
+
+bool FormWindow::IsDrop(int event) {
+  return event == FL_DND_ENTER || event == FL_DND_DRAG || event == FL_DND_LEAVE || event == FL_DND_RELEASE ||
+         event == FL_PASTE;
+}
+
+// A drop is the window's, not that of the widget under the pointer (the comment editor would
+// take the dropped names as text); what it delivers comes as FL_PASTE.
+int FormWindow::HandleDrop(int event) {
+  if (event == FL_DND_ENTER || event == FL_DND_DRAG) Fl::belowmouse(this);
+  if (event == FL_PASTE && Fl::event_text())
+    form_.UserDropFiles(DroppedPaths(std::string_view(Fl::event_text(), std::size_t(Fl::event_length()))));
+  return 1;
+}
+
+bool FormWindow::FollowFocus(int event) {
   // A keyboard that arrives soon after appearing is handed back unless a click follows it: the
   // window manager replays the click that focused the window right after the focus.
   if (event == FL_FOCUS && keyboardOwner_) Fl::add_timeout(ClickFollowsFocusSeconds, ReturnKeyboard, this);
@@ -159,42 +173,35 @@ int FormWindow::handle(int event) {
   // back to the control that had it.
   if (event == FL_FOCUS && !hadFocus_) {
     hadFocus_ = true;
-    if (MoveFocus(*this, false)) return 1;
+    if (MoveFocus(*this, false)) return true;
   }
   if (event == FL_UNFOCUS) hadFocus_ = true;
-  int handled = Fl_Double_Window::handle(event);
+  return false;
+}
+
+int FormWindow::HandleWheel() {
+  // FLTK counts notches towards the user as positive, the form the other way round.
+  if (Fl::event_dy() == 0) return 0;
+  form_.UserMouseWheel(-Fl::event_dy(), Fl::event_x(), Fl::event_y(), ToShiftState(Fl::event_state()));
+  return 1;
+}
+
+int FormWindow::HandlePointer(int event, int handled) {
   const int x = Fl::event_x();
   const int y = Fl::event_y();
+  if (event == FL_PUSH || event == FL_DRAG || event == FL_ENTER || event == FL_MOVE) {
+    pointerX_ = x;
+    pointerY_ = y;
+  }
   switch (event) {
   case FL_PUSH:
-    pointerX_ = x;
-    pointerY_ = y;
-    if (!handled) {
-      mouseHeld_ = true;
-      form_.UserMouseDown(x, y, ToMouseButton(Fl::event_button()));
-      handled = 1;
-    }
-    break;
   case FL_DRAG:
-    pointerX_ = x;
-    pointerY_ = y;
-    if (!handled && mouseHeld_) {
-      form_.UserMouseMove(x, y);
-      handled = 1;
-    }
-    break;
   case FL_RELEASE:
-    if (!handled && mouseHeld_) {
-      mouseHeld_ = Fl::event_buttons() != 0;
-      form_.UserMouseUp(x, y, ToMouseButton(Fl::event_button()));
-      handled = 1;
-    }
+    if (!handled && ButtonToForm(event, x, y)) handled = 1;
     break;
   case FL_ENTER:
   case FL_MOVE:
     pointerInside_ = true;
-    pointerX_ = x;
-    pointerY_ = y;
     form_.UserMouseMove(x, y);
     handled = 1;
     break;
@@ -202,22 +209,27 @@ int FormWindow::handle(int event) {
     pointerInside_ = false;
     form_.UserMouseLeave();
     break;
-  case FL_SHORTCUT:
-    // With the keyboard on a control of this window, the key has been offered as FL_KEYBOARD.
-    if (!handled && !contains(Fl::focus())) handled = HandleKey();
-    return handled;
-  case FL_MOUSEWHEEL:
-    // FLTK counts notches towards the user as positive, the form the other way round.
-    if (!handled && Fl::event_dy() != 0) {
-      form_.UserMouseWheel(-Fl::event_dy(), x, y, ToShiftState(Fl::event_state()));
-      handled = 1;
-    }
-    return handled;
   default:
     return handled;
   }
   UpdateCursor();
   return handled;
+}
+
+bool FormWindow::ButtonToForm(int event, int x, int y) {
+  if (event == FL_PUSH) {
+    mouseHeld_ = true;
+    form_.UserMouseDown(x, y, ToMouseButton(Fl::event_button()));
+    return true;
+  }
+  if (!mouseHeld_) return false;
+  if (event == FL_DRAG) {
+    form_.UserMouseMove(x, y);
+  } else {
+    mouseHeld_ = Fl::event_buttons() != 0;
+    form_.UserMouseUp(x, y, ToMouseButton(Fl::event_button()));
+  }
+  return true;
 }
 
 int FormWindow::HandleKey() {
@@ -284,6 +296,11 @@ void FormWindow::hide() {
 }
 
 FormWindow::~FormWindow() { ForgetKeyboardOwner(this); }
+
+void FormWindow::TakeKeyboard() {
+  ForgetKeyboardOwner(this);
+  ActivateWindow(*this);
+}
 
 void FormWindow::ForgetKeyboardOwner(void* window) {
   static_cast<FormWindow*>(window)->keyboardOwner_ = nullptr;

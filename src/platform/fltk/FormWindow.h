@@ -10,8 +10,6 @@ class TForm;
 
 namespace platform::fltk {
 
-using platform::forms::TForm;
-
 // The FLTK window of a form; its client area is the window, whose frame the window manager
 // draws. Mouse input that no widget takes (on images, panels, texts) goes to the form's
 // user-input methods, which find the control under the pointer or the one holding the capture.
@@ -25,7 +23,7 @@ using platform::forms::TForm;
 // go to the form's UserDropFiles.
 class FormWindow : public Fl_Double_Window {
 public:
-  FormWindow(TForm& form, int x, int y, int w, int h);
+  FormWindow(platform::forms::TForm& form, int x, int y, int w, int h);
 
   int handle(int event) override;
   void resize(int x, int y, int w, int h) override;
@@ -37,6 +35,9 @@ public:
   // Replaces the caption, the legacy name properties included.
   void SetCaption(const std::string& caption);
 
+  // Brings the window to the front with the keyboard, as the program asks: a keyboard the window
+  // would hand back after appearing beside another now stays.
+  void TakeKeyboard();
   // Sets place and size from the program, without reporting them back to the form.
   void Place(int x, int y, int w, int h, bool userSizable);
   // Shows the cursor of the control under the pointer (or holding the capture).
@@ -47,8 +48,20 @@ protected:
 
 private:
   void ApplySizeRange();
+  // The steps of handle(), each for the events it names.
+  static bool IsDrop(int event);
+  int HandleDrop(int event);
+  // Where the keyboard goes when the window gets it; gives whether the event is done with.
+  bool FollowFocus(int event);
   // A key that no control took: Tab moves the keyboard, the others go to the form.
   int HandleKey();
+  int HandleWheel();
+  // Pointer events after the widgets had them (`handled` says whether one took it); gives
+  // whether the event is handled now.
+  int HandlePointer(int event, int handled);
+  // A press that no widget took goes to the form, and so do the drags and the release that
+  // follow it; gives whether the event went there.
+  bool ButtonToForm(int event, int x, int y);
   static void ForgetKeyboardOwner(void* window);
   static void ReturnKeyboard(void* window);
   // How long after appearing beside another window a keyboard that arrives is handed back, and
@@ -56,7 +69,7 @@ private:
   static constexpr double KeyboardReturnSeconds = 1.0;
   static constexpr double ClickFollowsFocusSeconds = 0.15;
 
-  TForm& form_;
+  platform::forms::TForm& form_;
   bool placing_ = false;
   bool userSizable_ = false;
   bool pointerInside_ = false;

@@ -12,6 +12,8 @@ namespace platform::fltk {
 
 using platform::forms::Application;
 using enum platform::forms::TScrollStyle;
+using platform::forms::TChange;
+using platform::forms::TMemo;
 using platform::graphics::TPoint;
 
 std::string ToEditorText(const std::string& modelText) {

@@ -12,6 +12,7 @@ namespace platform::fltk {
 // the whole new text): setting the text from the program, and selection changes, do not.
 // Typed or pasted text passes through Filter first, which returns what may be inserted. Tab
 // is no text: it leaves the key to the window, which moves the keyboard on.
+// FLTK's editor draws itself; only its input is filtered and reported here.
 class MemoWidget : public Fl_Text_Editor {
 public:
   MemoWidget(int x, int y, int w, int h);

@@ -7,6 +7,8 @@
 
 namespace platform::fltk {
 
+using platform::graphics::TColor;
+
 namespace {
 
 void DrawBevel(BevelStyle style, int width, int& x, int& y, int& w, int& h) {

@@ -8,9 +8,6 @@
 
 namespace platform::fltk {
 
-using platform::graphics::TColor;
-using platform::graphics::clBtnFace;
-
 enum class BevelStyle { Off, Raised, Lowered };
 
 // A panel the classic way: outer bevel, a border of the face colour `borderWidth` wide, inner
@@ -19,12 +16,13 @@ enum class BevelStyle { Off, Raised, Lowered };
 // and are clipped to it; image children are drawn as one composite clipped to the client area
 // inside the bevels and the border. Keys its children do not take go on to the window: no
 // arrow key moves the focus between them.
+// Drawn here: bevels and border of any width, and image children composited into one picture.
 class PanelWidget : public Fl_Group {
 public:
   PanelWidget(int x, int y, int w, int h);
 
   void SetBevels(BevelStyle outer, BevelStyle inner, int bevelWidth, int borderWidth);
-  void SetFace(TColor face);
+  void SetFace(platform::graphics::TColor face);
   void SetCaption(const std::string& caption, Fl_Align align);
 
   int handle(int event) override;
@@ -37,7 +35,7 @@ private:
   BevelStyle inner_ = BevelStyle::Off;
   int bevelWidth_ = 1;
   int borderWidth_ = 0;
-  TColor face_ = clBtnFace;
+  platform::graphics::TColor face_ = platform::graphics::clBtnFace;
   std::string caption_;
   Fl_Align captionAlign_ = FL_ALIGN_CENTER;
 };

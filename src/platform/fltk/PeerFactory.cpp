@@ -7,6 +7,20 @@
 
 namespace platform::fltk {
 
+using platform::forms::TBevel;
+using platform::forms::TButton;
+using platform::forms::TCheckBox;
+using platform::forms::TComboBox;
+using platform::forms::TControl;
+using platform::forms::TForm;
+using platform::forms::TImage;
+using platform::forms::TLabel;
+using platform::forms::TMemo;
+using platform::forms::TPanel;
+using platform::forms::TRadioButton;
+using platform::forms::TScrollBar;
+using platform::forms::TSpeedButton;
+using platform::forms::TStaticText;
 using platform::forms::TWinControl;
 
 namespace {

@@ -8,6 +8,8 @@
 
 namespace platform::fltk {
 
+using platform::graphics::TBitmap;
+using platform::graphics::TColor;
 using platform::graphics::TransparentColorOf;
 using platform::graphics::clBtnHighlight;
 using platform::graphics::clBtnShadow;

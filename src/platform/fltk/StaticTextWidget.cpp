@@ -8,6 +8,7 @@
 
 namespace platform::fltk {
 
+using platform::graphics::TColor;
 using platform::graphics::clBtnFace;
 
 StaticTextWidget::StaticTextWidget(int x, int y, int w, int h) : Fl_Widget(x, y, w, h) {

@@ -8,6 +8,8 @@
 
 namespace platform::fltk {
 
+using platform::forms::TChange;
+using platform::forms::TControl;
 using platform::forms::TFont;
 using platform::forms::TWinControl;
 using platform::graphics::TPoint;

@@ -14,6 +14,22 @@ class TTimer;
 
 // Everything the form library needs from a real screen. The Application holds one backend; the
 // headless one serves tests, the FLTK one the program.
+//
+// A backend with a screen:
+// - gives each form a native window and each control one native widget, through a peer attached
+//   in FormCreated and ControlAdded (TControl::SetPeer), at the place the model gives in design
+//   pixels, and keeps it in step through the one change notification, TControlPeer::Changed;
+// - routes what the user does back through the user-input methods (UserClick, UserSelect,
+//   UserSetPosition, UserEdit, the form's User*/UserMouse* methods), never through the setters;
+// - takes keyboard focus from its native widgets: Tab and Shift+Tab move it through the controls
+//   in reading order, Space and Enter press the focused one, and keys no control takes go to
+//   the form's UserKeyDown;
+// - runs the dialogs, questions and timers below;
+// - puts image layers on the screen as the picture cache (PictureCache.h) composes them, and
+//   draws the classic edges (TBevelCut, TBevelShape, TStaticBorderStyle, buttons) as the
+//   toolkit's box styles.
+// It holds no state the windows read: what a window asks, the model answers; a backend keeps
+// only what it needs to draw, and caches it may drop at any time.
 class PlatformBackend {
 public:
   virtual ~PlatformBackend() = default;

@@ -7,6 +7,8 @@
 
 namespace platform::forms {
 
+using platform::graphics::TColor;
+
 TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::~TControl() {

@@ -12,15 +12,14 @@
 
 namespace platform::forms {
 
-using platform::graphics::TPoint;
-using platform::graphics::clBtnFace;
-
 class TWinControl;
 class TForm;
 
-// What a backend attaches to a control to show it: told of every property change. The peer is
-// owned by the control and destroyed with it; by then the control's derived parts are gone, so a
-// peer's destructor must not call into the control.
+// What a backend attaches to a control to show it: one native widget, told of every property
+// change, after which it shows what the control's getters now give. It reads the model and keeps
+// nothing the program reads back; input goes the other way, through the control's user-input
+// methods. The peer is owned by the control and destroyed with it; by then the control's derived
+// parts are gone, so a peer's destructor must not call into the control.
 class TControlPeer {
 public:
   virtual ~TControlPeer() = default;
@@ -90,8 +89,8 @@ public:
   bool ParentFont() const { return parentFont_; }
   void SetParentFont(bool parentFont);
 
-  TColor Color() const { return color_; }
-  void SetColor(TColor color);
+  platform::graphics::TColor Color() const { return color_; }
+  void SetColor(platform::graphics::TColor color);
 
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor cursor);
@@ -121,7 +120,7 @@ protected:
   virtual void BoundsChanged(int oldWidth, int oldHeight);
   // Runs when the font changed, by a setter or by following the parent.
   virtual void FontChanged();
-  void SetDefaultColor(TColor color) { color_ = color; }
+  void SetDefaultColor(platform::graphics::TColor color) { color_ = color; }
 
 private:
   friend class TFont;
@@ -142,7 +141,7 @@ private:
   bool parentShowHint_ = true;
   TFont font_{this};
   bool parentFont_ = true;
-  TColor color_ = clBtnFace;
+  platform::graphics::TColor color_ = platform::graphics::clBtnFace;
   TCursor cursor_ = crDefault;
   std::unique_ptr<TControlPeer> peer_;
 };

@@ -31,7 +31,8 @@ T* Find(const TComponent* owner, std::string_view name) {
 }
 
 // Character height in pixels, bold or regular, and colour; the face stays the default one.
-inline void SetFont(TControl* control, int height, bool bold, TColor color = clWindowText) {
+inline void SetFont(TControl* control, int height, bool bold,
+                    platform::graphics::TColor color = platform::graphics::clWindowText) {
   control->Font()->SetHeight(height);
   control->Font()->SetBold(bold);
   control->Font()->SetColor(color);

@@ -4,6 +4,8 @@
 
 namespace platform::forms {
 
+using platform::graphics::TColor;
+
 void TFont::SetName(const std::string& name) {
   if (name != name_) {
     name_ = name;

@@ -6,9 +6,6 @@
 
 namespace platform::forms {
 
-using platform::graphics::TColor;
-using platform::graphics::clWindowText;
-
 class TControl;
 
 // The font of a control: face, character height in pixels (without internal leading), bold and
@@ -26,8 +23,8 @@ public:
   void SetHeight(int height);
   bool Bold() const { return bold_; }
   void SetBold(bool bold);
-  TColor Color() const { return color_; }
-  void SetColor(TColor color);
+  platform::graphics::TColor Color() const { return color_; }
+  void SetColor(platform::graphics::TColor color);
 
   // Copies face, height, style and colour from source, telling the owner once.
   void Assign(const TFont& source);
@@ -43,7 +40,7 @@ private:
   std::string name_ = "MS Sans Serif";
   int height_ = 11;
   bool bold_ = false;
-  TColor color_ = clWindowText;
+  platform::graphics::TColor color_ = platform::graphics::clWindowText;
 };
 
 }  // namespace platform::forms

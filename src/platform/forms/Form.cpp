@@ -6,6 +6,8 @@
 
 namespace platform::forms {
 
+using platform::graphics::TBitmap;
+
 TFormFrame FrameOf(TFormBorderStyle style) {
   switch (style) {
     case bsSingle:

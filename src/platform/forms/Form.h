@@ -9,8 +9,6 @@
 
 namespace platform::forms {
 
-using platform::graphics::TBitmap;
-
 // bsSingle: a fixed frame of 3 pixels on the left, right and bottom and a caption bar of 22
 // pixels above the client area (top edge 25). bsSizeToolWin: a sizing frame of 4 pixels and a
 // small caption bar of 26 pixels (top edge 30). bsNone: no frame.
@@ -69,8 +67,8 @@ public:
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
-  const TBitmap& Icon() const { return icon_; }
-  void SetIcon(const TBitmap& icon);
+  const platform::graphics::TBitmap& Icon() const { return icon_; }
+  void SetIcon(const platform::graphics::TBitmap& icon);
 
   // Showing runs OnShow; hiding a shown form runs OnHide. A form made visible this way appears
   // without taking the keyboard from the program's window that has it.
@@ -137,7 +135,7 @@ private:
   TFormBorderStyle borderStyle_ = bsSingle;
   TPosition position_ = poDesigned;
   std::string caption_;
-  TBitmap icon_;
+  platform::graphics::TBitmap icon_;
   bool creating_ = false;
   bool visibleAtCreation_ = false;
   bool shownBefore_ = false;

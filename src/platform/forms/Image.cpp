@@ -2,7 +2,10 @@
 
 namespace platform::forms {
 
+using platform::graphics::TBitmap;
 using platform::graphics::TBitmapSource;
+using platform::graphics::TColor;
+using platform::graphics::TPictureSource;
 
 TImage::TImage(TComponent* owner) : TControl(owner) {}
 

@@ -4,6 +4,8 @@
 
 namespace platform::forms {
 
+using platform::graphics::TBitmap;
+
 namespace {
 // Calls visit for every other speed button of button's parent that shares its group index.
 template <class Visit>

@@ -7,8 +7,6 @@
 
 namespace platform::forms {
 
-using platform::graphics::TBitmap;
-
 // A tool-bar button. With GroupIndex 0 it springs back after each click. With a GroupIndex it
 // stays down: among the speed buttons of the same parent and group index at most one is down,
 // and with AllowAllUp off the down one can only be released by pressing another of its group.
@@ -27,8 +25,8 @@ public:
   void SetAllowAllUp(bool allowAllUp);
   bool Flat() const { return flat_; }
   void SetFlat(bool flat);
-  const TBitmap& Glyph() const { return glyph_; }
-  void SetGlyph(const TBitmap& glyph);
+  const platform::graphics::TBitmap& Glyph() const { return glyph_; }
+  void SetGlyph(const platform::graphics::TBitmap& glyph);
   // Pixels between glyph and caption.
   int Spacing() const { return spacing_; }
   void SetSpacing(int spacing);
@@ -45,7 +43,7 @@ private:
   int groupIndex_ = 0;
   bool allowAllUp_ = false;
   bool flat_ = false;
-  TBitmap glyph_;
+  platform::graphics::TBitmap glyph_;
   int spacing_ = 4;
 };
 

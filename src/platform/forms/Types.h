@@ -6,6 +6,9 @@ namespace platform::forms {
 
 // Small value types and enumerations shared by the control classes, with the old platform's names.
 
+// A place in a form's or control's client coordinates.
+using TPoint = platform::graphics::TPoint;
+
 // A rectangle given by its edges; Right and Bottom lie just outside it.
 struct TRect {
   int Left = 0;

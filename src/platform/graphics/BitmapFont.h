@@ -7,8 +7,6 @@
 
 namespace platform::graphics {
 
-using platform::system::NextCodePoint;
-
 // The built-in bitmap font that all bitmaps draw text with: a 13-pixel text cell with the
 // metrics of the classic 8-point sans serif at 96 dots per inch (ascent 11, descent 2, digits
 // 6 pixels apart). It covers printable ASCII; every other character shows as a hollow box.
@@ -39,7 +37,7 @@ void ForEachGlyph(std::string_view text, Visit visit) {
       continue;
     }
     char32_t character = 0;
-    if (!NextCodePoint(text, at, character)) character = 0xFFFD;
+    if (!platform::system::NextCodePoint(text, at, character)) character = 0xFFFD;
     visit(GlyphOf(character));
   }
 }
