@@ -1,6 +1,8 @@
 #pragma once
 
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/system/ScratchFolder.h"
+#include "platform/system/Utf8Path.h"
 
 struct ToolRun {
   int status = -1;
@@ -23,15 +26,31 @@ inline std::string ShellQuoted(const std::string& word) {
 }
 
 inline std::string FileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::system::PathOfUtf8(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+#ifdef _WIN32
+// Runs program with arguments, without a shell, its standard output and error written to the
+// files outPath and errPath and its standard input read from the file input ("": none); gives
+// its exit status, or -1 when it cannot be started.
+int RunWindowsProgram(const std::string& program, const std::vector<std::string>& arguments, const std::string& outPath,
+                      const std::string& errPath, const std::string& input);
+#endif
+
 // Runs program with arguments through the shell, with stdout and stderr caught in files of
 // folder and standard input read from the file input when given, and gives its exit status and
-// both outputs.
+// both outputs. On Windows the program is started directly and environment must be empty.
 inline ToolRun RunProgram(const ScratchFolder& folder, const std::string& program, const std::vector<std::string>& arguments,
                           const std::string& environment = "", const std::string& input = "") {
+#ifdef _WIN32
+  if (!environment.empty()) return {};
+  ToolRun run;
+  run.status = RunWindowsProgram(program, arguments, folder.Path("stdout.txt"), folder.Path("stderr.txt"), input);
+  run.out = FileText(folder.Path("stdout.txt"));
+  run.err = FileText(folder.Path("stderr.txt"));
+  return run;
+#else
   std::string command = environment + " " + ShellQuoted(program);
   for (const std::string& argument : arguments) command += " " + ShellQuoted(argument);
   std::string outPath = folder.Path("stdout.txt");
@@ -44,6 +63,7 @@ inline ToolRun RunProgram(const ScratchFolder& folder, const std::string& progra
   run.out = FileText(outPath);
   run.err = FileText(errPath);
   return run;
+#endif
 }
 
 inline ToolRun RunDgrtool(const ScratchFolder& folder, const std::vector<std::string>& arguments) {

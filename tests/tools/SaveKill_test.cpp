@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -17,13 +19,16 @@
 #include "diagram_file/CommentText.h"
 #include "platform/system/ScratchFolder.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 using dgr::EncodeCommentForSave;
 using dgr::EncodeDiagramFile;
 
 namespace {
 
+#ifndef _WIN32
 // Starts dgrtool with arguments, its output discarded; gives its process id.
 pid_t StartDgrtool(const std::vector<std::string>& arguments) {
   std::vector<std::string> words = {DGRTOOL_PATH};
@@ -40,11 +45,15 @@ pid_t StartDgrtool(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_destroy(&actions);
   return started == 0 ? child : -1;
 }
+#endif
 
 // Kills a child process saving a comment at instants spread over the time a save takes, from
 // before it starts to after it ends: each time the file must be exactly the old one or exactly
 // the new one.
 TEST(CommentSave, AKillAtAnyInstantLeavesTheOldOrTheNewFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the save is killed with POSIX signals";
+#else
   ScratchFolder folder;
   // Bytes before the comment area that take a while to copy, so that kills land inside the save.
   std::vector<std::uint8_t> old = EncodeDiagramFile(SampleDiagram(1000, 64, "старый комментарий", 9));
@@ -94,6 +103,7 @@ TEST(CommentSave, AKillAtAnyInstantLeavesTheOldOrTheNewFile) {
   RecordProperty("new", newSeen);
   EXPECT_GT(oldSeen, 0);
   EXPECT_GT(newSeen, 0);
+#endif
 }
 
 // While another program keeps putting other files at the path, a save finds the file replaced
@@ -101,6 +111,9 @@ TEST(CommentSave, AKillAtAnyInstantLeavesTheOldOrTheNewFile) {
 // --force; forced, it saves over the change and, should that be replaced too, says so, never
 // pointing to the --force it was given.
 TEST(CommentSave, AForcedSaveNeverAsksForForce) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a file being saved is opened without sharing there, so no program can replace it meanwhile";
+#else
   ScratchFolder folder;
   // A header long enough that the check of the bytes before the comment area takes a while.
   std::vector<std::uint8_t> bytes = EncodeDiagramFile(SampleDiagram(100, 64, "старый", 3));
@@ -150,6 +163,7 @@ TEST(CommentSave, AForcedSaveNeverAsksForForce) {
   otherProgram.join();
   RecordProperty("replaced", replacedSeen);
   EXPECT_GT(replacedSeen, 0) << "no forced save met a replacement, so none could ask for --force";
+#endif
 }
 
 }  // namespace

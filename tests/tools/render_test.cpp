@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RunTool.h"
 #include "diagram_file/DiagramFile.h"
 #include "diagram_file/DiagramFileEncoder.h"
 #include "diagram_file/SyntheticDiagram.h"
@@ -46,6 +47,7 @@ struct RunResult {
 class RenderTest : public testing::Test {
 protected:
   fs::path dir;
+  ScratchFolder outputs;  // dgrtool's standard output and error
 
   void SetUp() override {
     std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -69,19 +71,19 @@ protected:
     return path;
   }
 
-  RunResult Run(const std::string& arguments) {
-    const std::string errPath = (dir / "stderr.txt").string();
-    const std::string command = std::string("'") + DGRTOOL_PATH + "' render " + arguments + " 2>'" + errPath + "'";
-    const int status = std::system(command.c_str());
-    std::stringstream err;
-    err << std::ifstream(errPath).rdbuf();
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, err.str()};
+  // Runs dgrtool render with words, then the words of options split at spaces.
+  RunResult Run(std::vector<std::string> words, const std::string& options = "") {
+    std::istringstream split(options);
+    for (std::string word; split >> word;) words.push_back(word);
+    words.insert(words.begin(), "render");
+    const ToolRun run = RunDgrtool(outputs, words);
+    return {run.status, run.err};
   }
 
   TBitmap Render(const std::string& file, const std::string& options) {
     const std::string out = (dir / "out.png").string();
     fs::remove(out);
-    const RunResult result = Run("'" + file + "' -o '" + out + "' " + options);
+    const RunResult result = Run({file, "-o", out}, options);
     EXPECT_EQ(result.exitCode, 0) << result.err;
     TBitmap picture;
     EXPECT_TRUE(ReadPng(out, picture)) << options;
@@ -200,7 +202,7 @@ TEST_F(RenderTest, ViewIsTheVisibleCropOfTheWholeLayers) {
   ASSERT_EQ(overviewView.Width(), 697);
   for (int y = 0; y < 312; ++y)
     for (int x = 0; x < 697; ++x) ASSERT_EQ(overviewView.Pixel(x, y), overview.Pixel(x, y)) << x << "," << y;
-  EXPECT_NE(Run("'" + file + "' -o '" + (dir / "x.png").string() + "' --left 10").exitCode, 0);
+  EXPECT_NE(Run({file, "-o", (dir / "x.png").string(), "--left", "10"}).exitCode, 0);
   EXPECT_FALSE(fs::exists(dir / "x.png"));
 }
 
@@ -210,7 +212,7 @@ TEST_F(RenderTest, ReferenceIsDrawnOverThePlot) {
   const std::string file = Sample("sample.dgr", 256, 0);
   const std::string other = Sample("other.dgr", 256, 16, 99);
   const TBitmap plain = Render(file, "--zoom 2");
-  const TBitmap compared = Render(file, "--zoom 2 --reference '" + other + "'");
+  const TBitmap compared = Render(file, "--zoom 2 --reference " + other);
   ASSERT_EQ(compared.Width(), plain.Width());
   int dots = 0;
   for (int y = 0; y < 312; ++y)
@@ -238,7 +240,7 @@ TEST_F(RenderTest, ReferenceIsDrawnOverThePlot) {
     differing += reference.CodeData[std::size_t(k)] != shown.CodeData[std::size_t(k)];
   }
   EXPECT_GT(differing, 128) << "the two files' codes must differ for the dots to tell them apart";
-  const RunResult refused = Run("'" + file + "' -o '" + (dir / "x.png").string() + "' --reference '" + Sample("few.dgr", 20, 0) + "'");
+  const RunResult refused = Run({file, "-o", (dir / "x.png").string(), "--reference", Sample("few.dgr", 20, 0)});
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.err, "dgrtool: " + (dir / "few.dgr").string() + ": has 20 segments where " + file +
                              " has 256; only files of the same segment count are compared\n");
@@ -248,7 +250,7 @@ TEST_F(RenderTest, ReferenceIsDrawnOverThePlot) {
 TEST_F(RenderTest, UnreadableFilesAreReportedLikeInfo) {
   const std::string missing = (dir / "missing.dgr").string();
   const std::string out = (dir / "out.png").string();
-  RunResult result = Run("'" + missing + "' -o '" + out + "'");
+  RunResult result = Run({missing, "-o", out});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "dgrtool: " + missing + ": No such file or directory\n");
   EXPECT_FALSE(fs::exists(out));
@@ -263,7 +265,7 @@ TEST_F(RenderTest, UnreadableFilesAreReportedLikeInfo) {
   bytes[7] = 0x00;
   const std::string tooMany = (dir / "toomany.dgr").string();
   std::ofstream(tooMany, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  result = Run("'" + tooMany + "' -o '" + out + "'");
+  result = Run({tooMany, "-o", out});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err, "dgrtool: " + tooMany + ": " + ReadStatusText(ReadStatus::SegmentCountOutOfRange) + "\n");
   EXPECT_FALSE(fs::exists(out));
@@ -272,11 +274,11 @@ TEST_F(RenderTest, UnreadableFilesAreReportedLikeInfo) {
 TEST_F(RenderTest, UnwritableOutputAndBadOptionsFail) {
   const std::string file = Sample("sample.dgr", 16, 0);
   const std::string out = (dir / "no_such_folder" / "out.png").string();
-  const RunResult unwritable = Run("'" + file + "' -o '" + out + "'");
+  const RunResult unwritable = Run({file, "-o", out});
   EXPECT_EQ(unwritable.exitCode, 1);
   EXPECT_EQ(unwritable.err, "dgrtool: " + out + ": its folder cannot be opened: No such file or directory\n");
   for (const std::string bad : {"--zoom 3", "--mode depot", "--layer blank", "--screen-width 0"}) {
-    EXPECT_NE(Run("'" + file + "' -o '" + (dir / "x.png").string() + "' " + bad).exitCode, 0) << bad;
+    EXPECT_NE(Run({file, "-o", (dir / "x.png").string()}, bad).exitCode, 0) << bad;
   }
 }
 

@@ -1,80 +1,18 @@
 #include "platform/graphics/PngFile.h"
 
-#include <png.h>
-
 #include <algorithm>
 
 #include <fmt/format.h>
 
 #include "platform/graphics/Compose.h"
+#include "platform/graphics/PngRowWriter.h"
 #include "platform/system/FileReplacement.h"
 
 namespace platform::graphics {
 
-static_assert(MaxPngWidth <= PNG_USER_WIDTH_MAX && MaxPngHeight <= PNG_USER_HEIGHT_MAX,
-              "libpng refuses PNG files this large");
-
 namespace {
 
 constexpr int RgbBytes = 3;
-
-// An 8-bit RGB PNG file written one row after another. libpng reports errors by longjmp, so each
-// call into it is made from a method that holds nothing needing a destructor.
-class PngRowWriter {
-public:
-  PngRowWriter(int width, int height, const PngByteSink& sink) : sink_(sink) {
-    png_ = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
-    if (png_) info_ = png_create_info_struct(png_);
-    if (!png_ || !info_) {
-      problem_ = "out of memory";
-      return;
-    }
-    if (setjmp(png_jmpbuf(png_))) return;
-    png_set_write_fn(png_, this, OnBytes, OnFlush);
-    png_set_IHDR(png_, info_, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png_, info_);
-  }
-  ~PngRowWriter() { png_destroy_write_struct(&png_, &info_); }
-  PngRowWriter(const PngRowWriter&) = delete;
-  PngRowWriter& operator=(const PngRowWriter&) = delete;
-
-  const std::string& Problem() const { return problem_; }
-
-  // Writes the next row: the picture's width in pixels, three bytes each.
-  bool WriteRow(const std::uint8_t* row) {
-    if (!problem_.empty()) return false;
-    if (setjmp(png_jmpbuf(png_))) return false;
-    png_write_row(png_, row);
-    return true;
-  }
-
-  // Ends the file after its last row.
-  bool Finish() {
-    if (!problem_.empty()) return false;
-    if (setjmp(png_jmpbuf(png_))) return false;
-    png_write_end(png_, nullptr);
-    return true;
-  }
-
-private:
-  static PngRowWriter& Of(png_structp png) { return *static_cast<PngRowWriter*>(png_get_error_ptr(png)); }
-  static void OnError(png_structp png, png_const_charp message) {
-    PngRowWriter& writer = Of(png);
-    if (writer.problem_.empty()) writer.problem_ = message;
-    png_longjmp(png, 1);
-  }
-  static void OnWarning(png_structp, png_const_charp) {}
-  static void OnBytes(png_structp png, png_bytep data, png_size_t length) {
-    if (!Of(png).sink_({data, length})) png_error(png, "the PNG file cannot be written");
-  }
-  static void OnFlush(png_structp) {}
-
-  const PngByteSink& sink_;
-  png_structp png_ = nullptr;
-  png_infop info_ = nullptr;
-  std::string problem_;
-};
 
 // Writes count pixels as RGB bytes, three to a pixel.
 void PutRgb(const TColor* from, int count, std::uint8_t* to) {
@@ -163,25 +101,5 @@ std::vector<std::uint8_t> EncodePng(const TBitmap& bitmap) {
 std::string WritePngFile(const std::string& path, const TBitmap& bitmap) { return WritePngFile(path, PictureOf(bitmap)); }
 
 bool WritePng(const std::string& path, const TBitmap& bitmap) { return WritePngFile(path, bitmap).empty(); }
-
-bool ReadPng(const std::string& path, TBitmap& bitmap) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
-    png_image_free(&image);
-    return false;
-  }
-  TBitmap result(int(image.width), int(image.height));
-  for (int y = 0; y < result.Height(); ++y) {
-    const png_byte* from = pixels.data() + std::size_t(y) * image.width * 3;
-    TColor* to = result.Row(y);
-    for (int x = 0; x < result.Width(); ++x) to[x] = RGBColor(from[3 * x], from[3 * x + 1], from[3 * x + 2]);
-  }
-  bitmap = std::move(result);
-  return true;
-}
 
 }  // namespace platform::graphics

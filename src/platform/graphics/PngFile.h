@@ -59,7 +59,9 @@ std::string WritePngFile(const std::string& path, const TBitmap& bitmap);
 bool WritePng(const std::string& path, const TBitmap& bitmap);
 
 // Reads a PNG file into the bitmap, converting it to 8-bit RGB. Gives false, leaving the
-// bitmap as it was, when the file is missing or no valid PNG.
+// bitmap as it was, when the file is missing or no valid PNG. On Windows only files of 8 bits a
+// sample in grey, RGB or palette colours without interlacing are read, those this program
+// writes among them.
 bool ReadPng(const std::string& path, TBitmap& bitmap);
 
 }  // namespace platform::graphics

@@ -1,8 +1,8 @@
 #include "platform/system/CommandLine.h"
 
-#include <unistd.h>
-
 #include <vector>
+
+#include "platform/system/ExecutablePath.h"
 
 namespace platform::system {
 
@@ -10,16 +10,6 @@ namespace {
 std::vector<std::string>& Arguments() {
   static std::vector<std::string> arguments;
   return arguments;
-}
-
-std::string ExecutablePath() {
-  std::string path(4096, '\0');
-  const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-  if (length <= 0 || std::size_t(length) >= path.size()) {
-    return {};
-  }
-  path.resize(std::size_t(length));
-  return path;
 }
 }  // namespace
 

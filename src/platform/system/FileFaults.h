@@ -9,7 +9,8 @@ namespace platform::system {
 enum class FileStep { Create, Write, Flush, Truncate, Rename, FlushFolder };
 
 // A seam for tests: when set, the hook runs before every step and a non-zero result makes that
-// step fail with that error number, as if the system had refused it. Unset, every step runs.
+// step fail with that error number (SystemError.h), as if the system had refused it. Unset,
+// every step runs. On Windows no folder is flushed.
 using FileFaultHook = std::function<int(FileStep)>;
 void SetFileFaultHook(FileFaultHook hook);
 

@@ -22,6 +22,10 @@ namespace platform::system {
 // An old file that no one may write (no write permission bit at all) is refused, whoever runs
 // the program: its permissions say it is not to be changed, though the folder would allow it.
 //
+// On Windows the rename is written through to the disk and is the last step; the new file gets
+// the old one's hidden, system and archive attributes and its folder's access rights; a file
+// with the read-only attribute is refused.
+//
 // Every step can fail; the first failure stops the work, and Problem() then says which step
 // failed and the system's reason. Destroying an uncommitted replacement removes the new file.
 class FileReplacement {
@@ -51,9 +55,9 @@ private:
   bool Fail(const std::string& what, int error);
   void Discard();
 
-  std::string name_;        // the replaced file's name within its folder
-  int folder_ = -1;
-  std::string newName_;     // the new file's name within the folder
+  std::string name_;        // the replaced file's name within its folder (on Windows its path)
+  int folder_ = -1;         // the open folder (unused on Windows)
+  std::string newName_;     // the new file's name within the folder (on Windows its path)
   int new_ = -1;
   bool replaced_ = false;
   std::optional<FileStamp> newStamp_;

@@ -55,7 +55,8 @@ private:
 // Why an open failed: the system's reason ("No such file or directory", "Permission denied"),
 // "not a regular file", "is a folder", or that the file is open in this or another program;
 // and the error number behind it: the system's, or EISDIR for a folder, ENODEV for a file that
-// is not a regular file, EWOULDBLOCK for a file open in this or another program.
+// is not a regular file, EWOULDBLOCK for a file open in this or another program (on Windows
+// ERROR_DIRECTORY_NOT_SUPPORTED, ERROR_BAD_FILE_TYPE and ERROR_SHARING_VIOLATION).
 struct FileOpenFailure {
   std::string Problem;
   int Error = 0;
@@ -82,7 +83,8 @@ private:
 
 // Opens an existing regular file for reading (fmOpenRead) or reading and writing
 // (fmOpenReadWrite) without sharing: while it is open, any further FileOpen of the same file, in
-// this process or another, fails.
+// this process or another, fails. On Windows no other program may read or write it meanwhile
+// either; it may be deleted or renamed, so that a save can replace the file it holds.
 FileOpenResult FileOpen(const std::string& path, int mode);
 
 }  // namespace platform::system

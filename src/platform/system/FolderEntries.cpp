@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/system/Text.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform::system {
 
@@ -21,9 +22,9 @@ std::vector<std::string> FolderEntriesEndingIn(const std::string& folder, std::s
   // Each name with its upper-cased form, the sort key, worked out once.
   std::vector<std::pair<std::string, std::string>> found;
   std::error_code error;
-  std::filesystem::directory_iterator entry(folder.empty() ? std::filesystem::path(".") : std::filesystem::path(folder), error);
+  std::filesystem::directory_iterator entry(PathOfUtf8(folder.empty() ? "." : folder), error);
   for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-    std::string name = entry->path().filename().string();
+    std::string name = Utf8OfPath(entry->path().filename());
     if (EndsInIgnoringCase(name, suffix)) {
       std::string key = UpperCase(name);
       found.emplace_back(std::move(key), std::move(name));

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <cerrno>
 #include <optional>
 #include <vector>
 
+#include "platform/system/ErrorNumbers.h"
 #include "platform/system/FileFaults.h"
 
 // Installs a fault hook for the life of the object: it counts the steps the file routines take
 // and, when asked, makes one step fail: the step with a given index, or the first step of a
-// given kind. It fails with the error given, or else ENOSPC for a write and EIO for the rest.
+// given kind. It fails with the error given, or else a full disk for a write and an I/O error
+// for the rest.
 class FaultInjection {
 public:
   // failAt: index of the step that fails (-1: none).
@@ -29,7 +30,7 @@ private:
       if (!fails) return 0;
       failed_ = true;
       if (error_ != 0) return error_;
-      return step == platform::system::FileStep::Write ? ENOSPC : EIO;
+      return step == platform::system::FileStep::Write ? DiskFullError : InputOutputError;
     });
   }
 

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/system/ErrorNumbers.h"
 #include "platform/system/FaultInjection.h"
 #include "platform/system/ScratchFolder.h"
 
@@ -34,18 +39,34 @@ std::vector<std::uint8_t> Pattern(std::size_t size, std::uint8_t seed) {
 TEST(FileReplacement, ReplacesTheContentAndKeepsThePermissions) {
   ScratchFolder folder;
   const std::string path = folder.Write("a.dgr", Pattern(100, 1));
+#ifdef _WIN32
+  // Windows' counterpart: the attributes.
+  const std::wstring widePath = platform::system::PathOfUtf8(path).wstring();
+  ASSERT_TRUE(::SetFileAttributesW(widePath.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+#else
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+#endif
   const std::vector<std::uint8_t> next = Pattern(300000, 2);
   EXPECT_EQ(ReplaceFileContent(path, next), "");
   EXPECT_EQ(ReadAllBytes(path), next);
+#ifdef _WIN32
+  EXPECT_EQ(::GetFileAttributesW(widePath.c_str()) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_READONLY),
+            DWORD(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
+#else
   struct stat info {};
   ASSERT_EQ(::stat(path.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+#endif
   EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"a.dgr"});
 }
 
 TEST(FileReplacement, CreatesAMissingFileWithTheUsualPermissions) {
   ScratchFolder folder;
+#ifdef _WIN32
+  // A new file takes its folder's access rights there; there is no mask to apply.
+  EXPECT_EQ(ReplaceFileContent(folder.Path("new.png"), Pattern(10, 3)), "");
+  EXPECT_EQ(ReadAllBytes(folder.Path("new.png")), Pattern(10, 3));
+#else
   const mode_t old = ::umask(027);
   EXPECT_EQ(ReplaceFileContent(folder.Path("new.png"), Pattern(10, 3)), "");
   ::umask(old);
@@ -53,9 +74,13 @@ TEST(FileReplacement, CreatesAMissingFileWithTheUsualPermissions) {
   struct stat info {};
   ASSERT_EQ(::stat(folder.Path("new.png").c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);
+#endif
 }
 
 TEST(FileReplacement, ReplacesTheTargetOfASymbolicLink) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a symbolic link needs a right that programs seldom have on Windows";
+#endif
   ScratchFolder folder;
   std::filesystem::create_directory(folder.Path("data"));
   const std::string target = folder.Write("data/a.dgr", Pattern(10, 4));
@@ -78,29 +103,40 @@ TEST(FileReplacement, OtherHardLinksKeepTheOldContent) {
 TEST(FileReplacement, RefusesWhatIsNoRegularFile) {
   ScratchFolder folder;
   std::filesystem::create_directory(folder.Path("x.dgr"));
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo(folder.Path("f.dgr").c_str(), 0644), 0);
+#endif
   struct Case {
     std::string path;
     std::string problem;
   };
   for (const Case& c : std::vector<Case>{{folder.Path("x.dgr"), "is a folder"},
+#ifndef _WIN32
                                          {folder.Path("f.dgr"), "not a regular file"},
                                          {"/dev/null", "not a regular file"},
+#endif
                                          {folder.Path("none/a.dgr"), "its folder cannot be opened: No such file or directory"}}) {
     EXPECT_EQ(ReplaceFileContent(c.path, Pattern(5, 8)), c.problem) << c.path;
   }
+#ifndef _WIN32
   EXPECT_TRUE(std::filesystem::is_fifo(folder.Path("f.dgr")));
+#endif
 }
 
 // A file with no write permission bit is refused whoever runs the test, root included; one bit
-// for anyone is enough to replace it.
+// for anyone is enough to replace it. On Windows the owner's bit is the read-only attribute.
 TEST(FileReplacement, AFileNoOneMayWriteIsRefused) {
   struct Case {
-    mode_t mode;
+    int mode;
     bool refused;
   };
-  for (const Case c : std::vector<Case>{{0444, true}, {0555, true}, {0400, true}, {0000, true},
-                                        {0644, false}, {0200, false}, {0464, false}, {0446, false}}) {
+#ifdef _WIN32
+  const std::vector<Case> cases = {{0444, true}, {0400, true}, {0644, false}, {0200, false}};
+#else
+  const std::vector<Case> cases = {{0444, true}, {0555, true}, {0400, true}, {0000, true},
+                                   {0644, false}, {0200, false}, {0464, false}, {0446, false}};
+#endif
+  for (const Case c : cases) {
     SCOPED_TRACE(c.mode);
     ScratchFolder folder;
     const std::string path = folder.Write("a.dgr", Pattern(10, 11));
@@ -109,11 +145,13 @@ TEST(FileReplacement, AFileNoOneMayWriteIsRefused) {
     attempt.Write(Pattern(20, 12));
     EXPECT_EQ(attempt.Commit(), !c.refused);
     EXPECT_EQ(attempt.Problem(), c.refused ? "is read-only" : "");
-    EXPECT_EQ(attempt.Error(), c.refused ? EACCES : 0);
+    EXPECT_EQ(attempt.Error(), c.refused ? AccessDeniedError : 0);
     EXPECT_EQ(ReadAllBytes(path), c.refused ? Pattern(10, 11) : Pattern(20, 12));
+#ifndef _WIN32
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, c.mode);
+    EXPECT_EQ(info.st_mode & 07777, mode_t(c.mode));
+#endif
     EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"a.dgr"});
   }
 }
@@ -123,12 +161,12 @@ TEST(FileReplacement, AFileNoOneMayWriteIsRefused) {
 TEST(FileReplacement, AFolderThatRefusesTheNewFileIsNamed) {
   ScratchFolder folder;
   const std::string path = folder.Write("a.dgr", Pattern(10, 13));
-  FaultInjection fault(FileStep::Create, EACCES);
+  FaultInjection fault(FileStep::Create, AccessDeniedError);
   FileReplacement attempt(path);
   attempt.Write(Pattern(20, 14));
   EXPECT_FALSE(attempt.Commit());
   EXPECT_EQ(attempt.Problem(), "no new file can be created beside it in its folder: Permission denied");
-  EXPECT_EQ(attempt.Error(), EACCES);
+  EXPECT_EQ(attempt.Error(), AccessDeniedError);
   EXPECT_TRUE(FolderRefusedNewFile(attempt.Problem()));
   EXPECT_EQ(ReadAllBytes(path), Pattern(10, 13));
   EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"a.dgr"});
@@ -148,8 +186,13 @@ TEST(FileReplacement, AFailureAtAnyStepLeavesTheOldOrTheNewFile) {
     steps = count.Steps();
   }
   ASSERT_GE(std::count(steps.begin(), steps.end(), FileStep::Write), 3);
+#ifdef _WIN32
+  // The rename is written through there: no folder is flushed after it.
+  const std::vector<FileStep> last = {FileStep::Flush, FileStep::Rename};
+#else
   const std::vector<FileStep> last = {FileStep::Flush, FileStep::Rename, FileStep::FlushFolder};
-  ASSERT_TRUE(std::equal(last.begin(), last.end(), steps.end() - 3));
+#endif
+  ASSERT_TRUE(std::equal(last.begin(), last.end(), steps.end() - std::ptrdiff_t(last.size())));
 
   struct Expectation {
     FileStep step;

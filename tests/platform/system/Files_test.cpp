@@ -1,9 +1,15 @@
 #include "platform/system/Files.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 
@@ -88,6 +94,7 @@ TEST(FileHandle, ReleasesTheFileWhenItGoes) {
   EXPECT_EQ(moved.Seek(0, 0), -1);
 }
 
+#ifndef _WIN32
 // Whether a child process can open path with mode while this process does what it does.
 bool ChildCanOpen(const std::string& path, int mode) {
   pid_t child = ::fork();
@@ -98,8 +105,12 @@ bool ChildCanOpen(const std::string& path, int mode) {
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+#endif
 
 TEST(FileOpen, IsExclusiveAcrossProcesses) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no fork on Windows; there the system refuses the second open, whichever process makes it";
+#else
   ScratchFolder folder;
   std::string file = folder.Write("a.dgr", {1, 2});
   FileHandle handle = FileOpen(file, fmOpenRead).TakeHandle();
@@ -108,6 +119,7 @@ TEST(FileOpen, IsExclusiveAcrossProcesses) {
   EXPECT_FALSE(ChildCanOpen(file, fmOpenReadWrite));
   handle.Close();
   EXPECT_TRUE(ChildCanOpen(file, fmOpenReadWrite));
+#endif
 }
 
 TEST(FileOpen, HandleIsNotInheritedByPrograms) {
@@ -115,7 +127,13 @@ TEST(FileOpen, HandleIsNotInheritedByPrograms) {
   std::string file = folder.Write("a.dgr", {1});
   const FileHandle handle = FileOpen(file, fmOpenRead).TakeHandle();
   ASSERT_TRUE(handle.IsOpen());
+#ifdef _WIN32
+  DWORD flags = 0;
+  ASSERT_TRUE(::GetHandleInformation(reinterpret_cast<HANDLE>(::_get_osfhandle(handle.Descriptor())), &flags));
+  EXPECT_EQ(flags & HANDLE_FLAG_INHERIT, 0u);
+#else
   EXPECT_NE(::fcntl(handle.Descriptor(), F_GETFD) & FD_CLOEXEC, 0);
+#endif
 }
 
 TEST(FileRoutines, SeekReadWriteAndTruncate) {
@@ -150,9 +168,9 @@ TEST(FileRoutines, OffsetsBeyondFourGigabytes) {
   std::string file = folder.Write("a.dgr", {1});
   const FileHandle handle = FileOpen(file, fmOpenReadWrite).TakeHandle();
   ASSERT_TRUE(handle.IsOpen());
-  const std::int64_t far = std::int64_t{5} << 30;
-  EXPECT_EQ(handle.Seek(far, 0), far);
-  EXPECT_EQ(handle.Seek(1, 1), far + 1);
+  const std::int64_t offset = std::int64_t{5} << 30;
+  EXPECT_EQ(handle.Seek(offset, 0), offset);
+  EXPECT_EQ(handle.Seek(1, 1), offset + 1);
   std::uint8_t byte = 0;
   EXPECT_EQ(handle.Read(&byte, 1), 0);
 }

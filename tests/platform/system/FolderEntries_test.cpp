@@ -1,7 +1,9 @@
 #include "platform/system/FolderEntries.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
@@ -15,17 +17,33 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+// Windows takes names that differ only in letter case for one name, and a symbolic link needs a
+// right that programs seldom have there; elsewhere the folder holds both.
+#ifdef _WIN32
+constexpr bool CaseAndLinks = false;
+#else
+constexpr bool CaseAndLinks = true;
+#endif
+
+// The names among names that the folder holds.
+Names Held(const Names& names) {
+  Names held;
+  for (const std::string& name : names)
+    if (CaseAndLinks || (name != "A.dgr" && name != "dangling.dgr")) held.push_back(name);
+  return held;
+}
+
 class FolderEntriesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    for (const char* name : {"b.DGR", "a.dgr", "C.Dgr", "_z.dgr", "A.dgr", "notes.txt", "a.dgr.bak", ".h.dgr", ".dgr", "dgr",
-                             "xdgr"}) {
+    for (const std::string& name : Held({"b.DGR", "a.dgr", "C.Dgr", "_z.dgr", "A.dgr", "notes.txt", "a.dgr.bak", ".h.dgr", ".dgr",
+                                         "dgr", "xdgr"})) {
       folder.Write(name, {1, 2, 3});
     }
     std::filesystem::create_directory(folder.Path("x.dgr"));
     std::filesystem::create_directory(folder.Path("sub"));
     folder.Write("sub/inner.dgr", {});
-    std::filesystem::create_symlink(folder.Path("gone"), folder.Path("dangling.dgr"));
+    if (CaseAndLinks) std::filesystem::create_symlink(folder.Path("gone"), folder.Path("dangling.dgr"));
   }
 
   ScratchFolder folder;
@@ -35,7 +53,7 @@ TEST_F(FolderEntriesTest, ListsEveryKindOfEntryWithTheSuffixSortedWithoutRegardT
   // Upper-cased, "." (0x2E) sorts before the letters and "_" (0x5F) after them; names equal
   // without case ("A.dgr", "a.dgr") follow byte order. Hidden names, a folder and a dangling link
   // count; sub-folders are not searched.
-  const Names all = {".dgr", ".h.dgr", "A.dgr", "a.dgr", "b.DGR", "C.Dgr", "dangling.dgr", "x.dgr", "_z.dgr"};
+  const Names all = Held({".dgr", ".h.dgr", "A.dgr", "a.dgr", "b.DGR", "C.Dgr", "dangling.dgr", "x.dgr", "_z.dgr"});
   struct Case {
     std::string suffix;
     Names expected;
@@ -43,8 +61,8 @@ TEST_F(FolderEntriesTest, ListsEveryKindOfEntryWithTheSuffixSortedWithoutRegardT
   for (const Case& c : std::vector<Case>{{".dgr", all},
                                          {".DGR", all},
                                          {".bak", {"a.dgr.bak"}},
-                                         {"dgr", {".dgr", ".h.dgr", "A.dgr", "a.dgr", "b.DGR", "C.Dgr", "dangling.dgr", "dgr",
-                                                  "x.dgr", "xdgr", "_z.dgr"}},
+                                         {"dgr", Held({".dgr", ".h.dgr", "A.dgr", "a.dgr", "b.DGR", "C.Dgr", "dangling.dgr", "dgr",
+                                                       "x.dgr", "xdgr", "_z.dgr"})},
                                          {".pdf", {}}}) {
     SCOPED_TRACE(c.suffix);
     EXPECT_EQ(FolderEntriesEndingIn(folder.Path(""), c.suffix), c.expected);
@@ -59,7 +77,11 @@ TEST_F(FolderEntriesTest, AFolderThatCannotBeListedGivesNothing) {
 }
 
 TEST_F(FolderEntriesTest, AnUnreadableFolderGivesNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "POSIX permissions do not lock a folder on Windows";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+#endif
   folder.Write("x.dgr/y.dgr", {});
   std::filesystem::permissions(folder.Path("x.dgr"), std::filesystem::perms::none);
   EXPECT_TRUE(FolderEntriesEndingIn(folder.Path("x.dgr"), ".dgr").empty());
