@@ -9,7 +9,7 @@ namespace dgr {
 
 // Heat-map columns a history keeps at most by default: wider files share a column among
 // neighbouring segments.
-inline constexpr int DefaultHeatMapColumns = 2048;
+inline constexpr int DefaultHeatMapColumns = 1024;
 
 // The sensor codes of a history as its heat-map shows them: a row per dump, in the order they
 // are appended, and a cell per column. Column c stands for segments [c * SegmentsPerColumn(),

@@ -1,14 +1,13 @@
 #include "history/DumpPartReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 
 #include "diagram_file/DumpCheck.h"
 #include "diagram_file/FileLayout.h"
+#include "platform/system/FileReadAt.h"
+#include "platform/system/SharedFileOpen.h"
 #include "platform/system/SystemError.h"
 
 namespace dgr {
@@ -18,30 +17,24 @@ namespace {
 // Reads size bytes at offset into out, as many as the file holds; the rest is left as it is.
 // Gives how many were read.
 std::size_t ReadAt(int handle, std::int64_t offset, std::uint8_t* out, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t got = ::pread(handle, out + done, size - done, static_cast<off_t>(offset + std::int64_t(done)));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    done += std::size_t(got);
-  }
-  return done;
+  return static_cast<std::size_t>(std::max<std::int64_t>(platform::system::ReadFileAt(handle, offset, out, size), 0));
 }
 
 }  // namespace
 
 DumpPartReader::DumpPartReader(const std::string& path) {
-  // O_NONBLOCK keeps the open of a FIFO from waiting; such files are refused below.
-  handle_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-  struct stat info {};
-  if (handle_ < 0 || ::fstat(handle_, &info) != 0) {
-    problem_ = platform::system::SystemErrorText(errno);
+  const platform::system::SharedFileOpen opened = platform::system::OpenForSharedReading(path);
+  handle_ = opened.Descriptor;
+  if (handle_ < 0) {
+    problem_ = opened.Problem;
     return;
   }
-  if (S_ISDIR(info.st_mode)) problem_ = "is a folder";
-  else if (!S_ISREG(info.st_mode)) problem_ = "not a regular file";
-  if (problem_) return;
-  stamp_ = {std::uint64_t(info.st_dev), std::uint64_t(info.st_ino), std::int64_t(info.st_size), 0};
+  const std::optional<platform::system::FileStamp> stamp = platform::system::StampOfHandle(handle_);
+  if (!stamp) {
+    problem_ = platform::system::SystemErrorText(platform::system::LastSystemError());
+    return;
+  }
+  stamp_ = {stamp->Device, stamp->Inode, stamp->Size, 0};
   HeaderImage image{};
   ReadAt(handle_, 0, image.data(), image.size());
   DecodeHeader(image, header_);

@@ -19,11 +19,11 @@ struct HistoryOptions {
   // (before Sensor), and its row is the shown one.
   std::string ShownFile;
   // The sensor number (1 to 256) of the history; by default that of the first dump in time.
-  std::optional<int> Sensor;
+  std::optional<int> Sensor{};
   // Only dumps recorded from Since to Until, both included: texts of IsoRecordTime's form. Dumps
   // outside are passed over without being told.
-  std::optional<std::string> Since;
-  std::optional<std::string> Until;
+  std::optional<std::string> Since{};
+  std::optional<std::string> Until{};
   int MaxColumns = DefaultHeatMapColumns;  // of the heat-map
 };
 

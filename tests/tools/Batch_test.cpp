@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/mount.h>
+#endif
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -241,7 +243,10 @@ TEST(DgrtoolBatch, RefusesWhatCannotStart) {
   const std::string file = folder.Write("file", {'x'});
   fs::create_directory(folder.Path("empty"));
   fs::create_directory(folder.Path("locked"));
+#ifndef _WIN32
+  // Windows has no permission bits that make a folder read-only.
   ASSERT_EQ(::chmod(folder.Path("locked").c_str(), 0555), 0);
+#endif
   fs::create_directory(folder.Path("out"));
   const std::string missing = folder.Path("missing");
   struct Case {
@@ -252,8 +257,10 @@ TEST(DgrtoolBatch, RefusesWhatCannotStart) {
   for (const Case& c : std::vector<Case>{
            {{"render", a, b, "--output-dir", missing}, 1, "dgrtool: " + missing + ": the output folder does not exist; nothing written"},
            {{"export", a, "--output-dir", file}, 1, "dgrtool: " + file + ": the output folder is no folder; nothing written"},
+#ifndef _WIN32
            {{"render", a, "--output-dir", folder.Path("locked")}, 1,
             "dgrtool: " + folder.Path("locked") + ": the output folder is read-only; nothing written"},
+#endif
            {{"render", folder.Path("empty"), "--output-dir", folder.Path("out")}, 1,
             "dgrtool: render: the folders named hold no .dgr files; nothing written"},
            {{"render", a, "-", "--output-dir", folder.Path("out")}, 2,
@@ -274,7 +281,9 @@ TEST(DgrtoolBatch, RefusesWhatCannotStart) {
       EXPECT_EQ(run.err, c.err + "\n");
     }
   }
+#ifndef _WIN32
   ASSERT_EQ(::chmod(folder.Path("locked").c_str(), 0755), 0);
+#endif
   EXPECT_TRUE(Names(folder.Path("out")).empty());
   EXPECT_TRUE(Names(folder.Path("locked")).empty());
 }
@@ -304,6 +313,9 @@ TEST(DgrtoolBatch, OneFailingInputDoesNotStopTheOthers) {
 // On a disk too small for one output, that output is not written, not even in part, an old file
 // of its name stays as it was, and the others are written.
 TEST(DgrtoolBatch, AnOutputThatDoesNotFitLeavesNothingOfIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a small disk is made by mounting a tmpfs";
+#else
   ScratchFolder folder;
   const std::string disk = folder.Path("disk");
   fs::create_directory(disk);
@@ -322,6 +334,7 @@ TEST(DgrtoolBatch, AnOutputThatDoesNotFitLeavesNothingOfIt) {
   EXPECT_EQ(names, (std::set<std::string>{"big.csv", "small.csv"}));
   EXPECT_EQ(old, (std::vector<std::uint8_t>{'o', 'l', 'd'}));
   EXPECT_EQ(smallCsv, RunDgrtool(folder, {"export", small}).out);
+#endif
 }
 
 }  // namespace

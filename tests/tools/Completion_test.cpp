@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "CommandList.h"
 #include "RunTool.h"
 
 namespace {
@@ -37,8 +38,10 @@ TEST(DgrtoolCompletion, OffersCommandsValuesAndFiles) {
     std::vector<std::string> words;
     Words offered;
   };
+  Words commands = {"--help", "--version"};
+  for (const std::string& name : ToolCommandNames(folder)) commands.insert(name);
   for (const Case& c : std::vector<Case>{
-           {{"dgrtool", ""}, {"info", "comment", "gen", "render", "export", "summary", "diff", "--help", "--version"}},
+           {{"dgrtool", ""}, commands},
            {{"dgrtool", "su"}, {"summary"}},
            {{"dgrtool", "render", "a.dgr", "--zoom", ""}, {"1", "2", "4", "all"}},
            {{"dgrtool", "render", "--layer", "f"}, {"fuel"}},
@@ -61,7 +64,7 @@ TEST(DgrtoolCompletion, OffersCommandsValuesAndFiles) {
 TEST(DgrtoolCompletion, KnowsEveryOptionOfEveryCommand) {
   ScratchFolder folder;
   std::filesystem::create_directory(folder.Path("files"));
-  for (const std::string command : {"info", "comment", "gen", "render", "export", "summary", "diff"}) {
+  for (const std::string& command : ToolCommandNames(folder)) {
     const ToolRun help = RunDgrtool(folder, {command, "--help"});
     ASSERT_EQ(help.status, 0);
     const Words offered = Offered(folder, {"dgrtool", command, "--"});

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CommandList.h"
 #include "RunTool.h"
 #include "diagram_file/ByteEdits.h"
 
@@ -16,7 +17,8 @@ using Json = nlohmann::json;
 TEST(DgrtoolUsage, ErrorsExitWithTwoAndOneLine) {
   ScratchFolder folder;
   const std::string file = folder.Write("a.dgr", EncodeDiagramFile(SampleDiagram(16, 64, "", 1)));
-  const std::string commands = "info, comment, gen, render, export, summary, diff";
+  std::string commands;
+  for (const std::string& name : ToolCommandNames(folder)) commands += (commands.empty() ? "" : ", ") + name;
   struct Case {
     std::vector<std::string> arguments;
     std::string message;  // the whole line, or its start when it ends with "..."
@@ -130,15 +132,15 @@ TEST(DgrtoolStandardInput, ReadsAsTheFileWouldBeRead) {
         fromStdin.insert(fromStdin.begin() + 1, "--json");
       }
       const ToolRun file = RunDgrtool(folder, fromFile);
-      const ToolRun stdin = RunDgrtoolReading(folder, path, fromStdin);
+      const ToolRun piped = RunDgrtoolReading(folder, path, fromStdin);
       ASSERT_EQ(file.status, 0) << c.name << ": " << file.err;
-      ASSERT_EQ(stdin.status, 0) << c.name << ": " << stdin.err;
+      ASSERT_EQ(piped.status, 0) << c.name << ": " << piped.err;
       if (command != "info") {
-        EXPECT_EQ(stdin.out, file.out) << c.name << ", " << command;
+        EXPECT_EQ(piped.out, file.out) << c.name << ", " << command;
         continue;
       }
       Json fileJson = Json::parse(file.out);
-      Json stdinJson = Json::parse(stdin.out);
+      Json stdinJson = Json::parse(piped.out);
       EXPECT_EQ(stdinJson["file"], "-");
       EXPECT_EQ(stdinJson["fields"]["file"], "-");
       for (Json* shown : {&fileJson, &stdinJson}) {

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "CommandList.h"
 #include "RunTool.h"
 #include "diagram_file/ByteEdits.h"
 
@@ -23,7 +24,7 @@ DiagramFile WithCodes(std::vector<std::uint8_t> code, std::vector<std::uint8_t> 
 
 // Every CSV the tool writes, with --excel: ';' between fields (a field holding one quoted),
 // ',' as the decimal mark of numbers only, UTF-8 with a byte-order mark, CR LF line ends; the
-// same with --format csv given as well.
+// same with --format csv (--csv) given as well.
 TEST(DgrtoolExcel, EveryCsvOpensInASpreadsheetWithADecimalComma) {
   ScratchFolder folder;
   DiagramFile levels = WithCodes({10, 20}, {255, 7}, {0, 255});
@@ -37,6 +38,20 @@ TEST(DgrtoolExcel, EveryCsvOpensInASpreadsheetWithADecimalComma) {
   levels.Comment.assign(comment.begin(), comment.end());
   const std::string a = folder.Write("a.dgr", EncodeDiagramFile(levels));
   const std::string b = folder.Write("b.dgr", EncodeDiagramFile(WithCodes({15, 20}, {255, 7}, {0, 255})));
+  DiagramFile dated = levels;
+  dated.HeaderLength = 64;
+  dated.Comment.clear();
+  dated.RecordTime = 45413.5;  // 2024-05-01T12:00:00
+  dated.SensorAddress = 2;
+  dated.LevelCorrection = -15;
+  const std::string timed = folder.Write("timed.dgr", EncodeDiagramFile(dated));
+  dated.CodeData = {15, 20};
+  dated.FuelLevelWhole = 120;
+  dated.FuelLevelTenths = 0;
+  const std::string later = folder.Write("later.dgr", EncodeDiagramFile(dated));
+  const std::string HistoryHeader =
+      "file;recordTime;sensor;segmentCount;fuelLevel;fuelLevelTag;waterLevel;waterLevelTag;levelCorrection;transition;"
+      "scaleValue;airValue;fuelTangent;noiseValue;fuelAddition;deltaValue\r\n";
   struct Case {
     std::vector<std::string> arguments;
     std::string out;
@@ -53,9 +68,20 @@ TEST(DgrtoolExcel, EveryCsvOpensInASpreadsheetWithADecimalComma) {
                 "fuelAddition;deltaValue;commentFirstLine\r\n" +
                 a + ";;;АЗС;2;123,4;0A;;;0,0;00;3;0;0,375;0,0;4,5;-0,125;0,0;0,0;0,0;\"a;b, \"\"c\"\" 1.5\"\r\n",
             0},
+           {{"history", timed}, Bom + HistoryHeader + timed + ";2024-05-01T12:00:00;3;2;123,4;0A;0,0;00;-1,5;0,375;0,0;4,5;-0,125;0,0;0,0;0,0\r\n", 0},
+           {{"rank", "--reference", timed, later},
+            Bom + "file;recordTime;sensor;differingSegments;codeDifferenceSum;largestCodeDifference;fuelLevelDifference;"
+                  "waterLevelDifference\r\n" +
+                later + ";2024-05-01T12:00:00;3;1;5;5;-3,4;0,0\r\n",
+            0},
        }) {
-    for (const std::vector<std::string>& options :
-         {std::vector<std::string>{"--excel"}, {"--format", "csv", "--excel"}, {"--excel", "--format", "csv"}}) {
+    // history and rank choose CSV by --csv, the others by --format csv.
+    const bool flags = c.arguments[0] == "history" || c.arguments[0] == "rank";
+    const std::vector<std::string> csvOption = flags ? std::vector<std::string>{"--csv"} : std::vector<std::string>{"--format", "csv"};
+    std::vector<std::string> before = csvOption, after = {"--excel"};
+    before.push_back("--excel");
+    after.insert(after.end(), csvOption.begin(), csvOption.end());
+    for (const std::vector<std::string>& options : {std::vector<std::string>{"--excel"}, before, after}) {
       std::vector<std::string> arguments = c.arguments;
       arguments.insert(arguments.end(), options.begin(), options.end());
       const ToolRun run = RunDgrtool(folder, arguments);
@@ -92,13 +118,13 @@ TEST(DgrtoolExcel, GoesWithNoOtherFormat) {
 TEST(DgrtoolExcel, EveryCommandWritingCsvOffersIt) {
   ScratchFolder folder;
   int offering = 0;
-  for (const std::string command : {"info", "comment", "gen", "render", "export", "summary", "diff"}) {
+  for (const std::string& command : ToolCommandNames(folder)) {
     const std::string help = RunDgrtool(folder, {command, "--help"}).out;
-    const bool csv = std::regex_search(help, std::regex(R"(--format TEXT:\{[a-z,]*csv)"));
+    const bool csv = std::regex_search(help, std::regex(R"(--format TEXT:\{[a-z,]*csv)")) || help.find("\n  --csv") != std::string::npos;
     EXPECT_EQ(help.find("  --excel") != std::string::npos, csv) << command;
     offering += csv;
   }
-  EXPECT_EQ(offering, 3);
+  EXPECT_EQ(offering, 5);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +25,9 @@ std::vector<std::uint8_t> Sample(const std::string& comment = "коммента�
 }
 
 TEST(DgrtoolNames, NamesThatAreNotUtf8OrHoldControlCharactersAreEscaped) {
+#ifdef _WIN32
+  GTEST_SKIP() << "file names on Windows are UTF-16 and hold no control characters";
+#else
   ScratchFolder folder;
   const std::string cp1251 = folder.Write("\xC0\xE1\xE2.dgr", Sample());  // "Абв" in Windows-1251
   const std::string escape = folder.Write("a\x1B[31m\x7F.dgr", Sample());
@@ -47,11 +52,15 @@ TEST(DgrtoolNames, NamesThatAreNotUtf8OrHoldControlCharactersAreEscaped) {
   EXPECT_EQ(text.out.find('\x1B'), std::string::npos);
   EXPECT_NE(text.out.find(shownFolder + "\\xC0\\xE1\\xE2.dgr\n"), std::string::npos);
   EXPECT_NE(text.out.find("caption           ДИАГРАММА ДАТЧИКА : a\\x1B[31m\\x7F.dgr\n"), std::string::npos);
+#endif
 }
 
 // A name holding a backslash followed by "x0A" and one holding a line feed print differently,
 // in text, in JSON and in error messages.
 TEST(DgrtoolNames, ABackslashIsEscapedSoNamesNeverReadAlike) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a backslash separates folders and a line feed is no name character on Windows";
+#else
   ScratchFolder folder;
   const std::string literal = folder.Write("a\\x0A.dgr", Sample());
   const std::string lineFeed = folder.Write("a\n.dgr", Sample());
@@ -74,9 +83,13 @@ TEST(DgrtoolNames, ABackslashIsEscapedSoNamesNeverReadAlike) {
 
   const ToolRun missing = RunDgrtool(folder, {"info", folder.Path("b\\x0A.dgr")});
   EXPECT_EQ(missing.err, "dgrtool: " + shownFolder + "b\\\\x0A.dgr: No such file or directory\n");
+#endif
 }
 
 TEST(DgrtoolFiles, WhatIsNoRegularFileIsNamedSoAndNothingWaits) {
+#ifdef _WIN32
+  GTEST_SKIP() << "FIFOs and /dev/zero are POSIX files";
+#else
   ScratchFolder folder;
   ASSERT_EQ(::mkfifo(folder.Path("f.dgr").c_str(), 0644), 0);
   std::filesystem::create_directory(folder.Path("d.dgr"));
@@ -97,6 +110,7 @@ TEST(DgrtoolFiles, WhatIsNoRegularFileIsNamedSoAndNothingWaits) {
     EXPECT_EQ(run.err, "dgrtool: " + c.message + "\n");
   }
   EXPECT_FALSE(std::filesystem::exists(png));
+#endif
 }
 
 TEST(DgrtoolComment, TextThatIsNotUtf8IsRefused) {
@@ -173,6 +187,7 @@ TEST(DgrtoolRender, APictureTooWideForPngIsRefused) {
   EXPECT_EQ(piped.out, "");
 }
 
+#ifndef _WIN32
 // Peak resident memory of one dgrtool run, in KiB.
 long PeakKiB(const std::vector<std::string>& arguments) {
   const pid_t child = ::fork();
@@ -192,10 +207,14 @@ long PeakKiB(const std::vector<std::string>& arguments) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments[0];
   return usage.ru_maxrss;
 }
+#endif
 
 // A 16 MiB comment area costs memory in proportion to what is shown of it: all of it for line
 // breaks, nothing for zero bytes.
 TEST(DgrtoolMemory, FollowsWhatIsShownOfAHugeComment) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the peak memory of a run is measured with fork and wait4";
+#else
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so peak memory says nothing here";
 #endif
@@ -223,11 +242,15 @@ TEST(DgrtoolMemory, FollowsWhatIsShownOfAHugeComment) {
       EXPECT_LE(PeakKiB(withHuge) - baseline, c.limitKiB) << c.what << ", " << command[0] << " " << command.size();
     }
   }
+#endif
 }
 
 // The whole layers are written a block of rows at a time from runs of columns, so a picture of
 // 262,176 columns, 327 MB as one bitmap, costs little memory.
 TEST(DgrtoolMemory, RenderingAWidePictureHoldsLittleOfIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the peak memory of a run is measured with fork and wait4";
+#else
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so peak memory says nothing here";
 #endif
@@ -239,11 +262,15 @@ TEST(DgrtoolMemory, RenderingAWidePictureHoldsLittleOfIt) {
   ASSERT_GE(png.size(), 24u);
   EXPECT_EQ((png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19], 262176) << "width in the header";
   EXPECT_EQ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23], 312) << "height in the header";
+#endif
 }
 
 // The title strip above an annotated picture is rendered by runs of columns as the plot is, so
 // the picture of 262,176 columns still costs little memory.
 TEST(DgrtoolMemory, AnnotatingAWidePictureHoldsLittleOfIt) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the peak memory of a run is measured with fork and wait4";
+#else
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so peak memory says nothing here";
 #endif
@@ -255,10 +282,14 @@ TEST(DgrtoolMemory, AnnotatingAWidePictureHoldsLittleOfIt) {
   ASSERT_GE(png.size(), 24u);
   EXPECT_EQ((png[16] << 24) | (png[17] << 16) | (png[18] << 8) | png[19], 262176) << "width in the header";
   EXPECT_EQ((png[20] << 24) | (png[21] << 16) | (png[22] << 8) | png[23], 312 + 20) << "height in the header";
+#endif
 }
 
 // A full disk, where a small file system can be mounted to have one.
 TEST(DgrtoolComment, AFullDiskLeavesTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a small disk is made by mounting a tmpfs";
+#else
   ScratchFolder folder;
   const std::string disk = folder.Path("disk");
   std::filesystem::create_directory(disk);
@@ -275,6 +306,7 @@ TEST(DgrtoolComment, AFullDiskLeavesTheOldFile) {
   EXPECT_EQ(run.err, "dgrtool: " + path + ": the new content cannot be written: No space left on device; the file is unchanged\n");
   EXPECT_EQ(after, Sample("старый"));
   EXPECT_EQ(entries, 2u);
+#endif
 }
 
 }  // namespace

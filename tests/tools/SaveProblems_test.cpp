@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <optional>
@@ -17,7 +19,13 @@ using platform::system::FileStep;
 
 // Root opens any file for writing, so the save's own check of the permission bits refuses it;
 // anyone else is refused by the system first.
-std::string ReadOnlyReason() { return ::geteuid() == 0 ? "is read-only" : "cannot be opened for writing: Permission denied"; }
+std::string ReadOnlyReason() {
+#ifdef _WIN32
+  return "cannot be opened for writing: Permission denied";
+#else
+  return ::geteuid() == 0 ? "is read-only" : "cannot be opened for writing: Permission denied";
+#endif
+}
 
 // The same failed save in both programs' words: dgrtool's English and the comment window's
 // Russian. A folder that refuses the new file is named as the folder, not the file. Root may add
@@ -32,11 +40,11 @@ TEST(SaveProblems, TheFileOrItsFolderIsNamedInBothPrograms) {
   };
   const std::vector<Case> cases = {
       {"read-only file", 0444, 0, ReadOnlyReason(), "нет прав на запись"},
-      {"read-only folder", 0644, EACCES, "no new file can be created beside it in its folder: Permission denied",
+      {"read-only folder", 0644, AccessDeniedError, "no new file can be created beside it in its folder: Permission denied",
        "в папке нельзя создать файл: нет прав на запись"},
-      {"folder on a read-only disk", 0644, EROFS, "no new file can be created beside it in its folder: Read-only file system",
+      {"folder on a read-only disk", 0644, ReadOnlyDiskError, "no new file can be created beside it in its folder: Read-only file system",
        "в папке нельзя создать файл: диск только для чтения"},
-      {"full disk", 0644, ENOSPC, "no new file can be created beside it in its folder: No space left on device",
+      {"full disk", 0644, DiskFullError, "no new file can be created beside it in its folder: No space left on device",
        "в папке нельзя создать файл: нет места на диске"},
   };
   for (const Case& c : cases) {

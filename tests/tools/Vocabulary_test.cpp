@@ -114,6 +114,8 @@ TEST(DgrtoolFields, EveryKeyIsAFieldTheHelpAndTheManualDescribeAlike) {
       {"summary", {"summary", "--format", "json", a}, firstRow},
       {"export", {"export", "--format", "json", a}, firstRow},
       {"diff", {"diff", "--format", "json", a, b}, firstRow},
+      {"history", {"history", "--json", a, b}, firstRow},
+      {"rank", {"rank", "--json", "--reference", a, b}, firstRow},
   };
   const Descriptions manual = ManualFields();
   std::set<std::string> listed;

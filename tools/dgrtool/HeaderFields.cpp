@@ -1,44 +1,28 @@
 #include "HeaderFields.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
-#include <variant>
+#include <type_traits>
 
 #include <fmt/format.h>
+
+#include "diagram_file/FileLayout.h"
 
 namespace dgr {
 
 namespace {
 
-using WholeField = std::variant<std::uint8_t DiagramFile::*, std::uint16_t DiagramFile::*, std::int16_t DiagramFile::*>;
+// The fields gen sets through options of their own: --header-length, --segments, --site-type.
+constexpr std::array<std::string_view, 3> SetByOwnOptions = {"HeaderLength", "SegmentCount", "SiteType"};
 
-struct Field {
-  std::string_view Name;
-  std::variant<WholeField, float DiagramFile::*, double DiagramFile::*> Member;
-};
-
-const Field Fields[] = {
-    {"FuelLevelWhole", WholeField(&DiagramFile::FuelLevelWhole)},
-    {"FuelLevelTenths", WholeField(&DiagramFile::FuelLevelTenths)},
-    {"FuelLevelTag", WholeField(&DiagramFile::FuelLevelTag)},
-    {"WaterLevelWhole", WholeField(&DiagramFile::WaterLevelWhole)},
-    {"WaterLevelTenths", WholeField(&DiagramFile::WaterLevelTenths)},
-    {"WaterLevelTag", WholeField(&DiagramFile::WaterLevelTag)},
-    {"FuelTangent", &DiagramFile::FuelTangent},
-    {"FuelSegment", WholeField(&DiagramFile::FuelSegment)},
-    {"NoiseValue", &DiagramFile::NoiseValue},
-    {"AirValue", WholeField(&DiagramFile::AirValue)},
-    {"ScaleValue", WholeField(&DiagramFile::ScaleValue)},
-    {"DeltaValue", &DiagramFile::DeltaValue},
-    {"FuelAddition", &DiagramFile::FuelAddition},
-    {"WaterSegment", WholeField(&DiagramFile::WaterSegment)},
-    {"RecordTime", &DiagramFile::RecordTime},
-    {"SensorAddress", WholeField(&DiagramFile::SensorAddress)},
-    {"LevelCorrection", WholeField(&DiagramFile::LevelCorrection)},
-};
+bool Settable(std::string_view name) {
+  return std::find(SetByOwnOptions.begin(), SetByOwnOptions.end(), name) == SetByOwnOptions.end();
+}
 
 template <class T>
 void SetWhole(DiagramFile& file, T DiagramFile::*member, std::string_view name, const std::string& text) {
@@ -61,6 +45,14 @@ void SetReal(DiagramFile& file, T DiagramFile::*member, std::string_view name, c
   file.*member = value;
 }
 
+template <class T>
+void SetField(DiagramFile& file, T DiagramFile::*member, std::string_view name, const std::string& text) {
+  if constexpr (std::is_integral_v<T>)
+    SetWhole(file, member, name, text);
+  else
+    SetReal(file, member, name, text);
+}
+
 }  // namespace
 
 void SetHeaderField(DiagramFile& file, const std::string& assignment) {
@@ -68,24 +60,20 @@ void SetHeaderField(DiagramFile& file, const std::string& assignment) {
   if (equals == std::string::npos) throw std::invalid_argument("--set takes NAME=VALUE");
   const std::string_view name = std::string_view(assignment).substr(0, equals);
   const std::string value = assignment.substr(equals + 1);
-  for (const Field& field : Fields) {
-    if (field.Name != name) continue;
-    std::visit(
-        [&](auto member) {
-          if constexpr (std::is_same_v<decltype(member), WholeField>)
-            std::visit([&](auto whole) { SetWhole(file, whole, name, value); }, member);
-          else
-            SetReal(file, member, name, value);
-        },
-        field.Member);
-    return;
-  }
-  throw std::invalid_argument(fmt::format("no header field named {}; known: {}", name, HeaderFieldNames()));
+  bool found = false;
+  ForEachHeaderField([&](const auto& field) {
+    if (found || field.Name != name || !Settable(field.Name)) return;
+    found = true;
+    SetField(file, field.Member, name, value);
+  });
+  if (!found) throw std::invalid_argument(fmt::format("no header field named {}; known: {}", name, HeaderFieldNames()));
 }
 
 std::string HeaderFieldNames() {
   std::string names;
-  for (const Field& field : Fields) names += (names.empty() ? "" : ", ") + std::string(field.Name);
+  ForEachHeaderField([&](const auto& field) {
+    if (Settable(field.Name)) names += (names.empty() ? "" : ", ") + std::string(field.Name);
+  });
   return names;
 }
 

@@ -1,9 +1,6 @@
 #include "IsoTime.h"
 
-
 #include <fmt/format.h>
-
-#include "platform/system/DateTime.h"
 
 namespace dgr {
 
@@ -41,13 +38,6 @@ constexpr std::int64_t DaysFrom1899To1970 = 25569;
 
 }  // namespace
 
-std::optional<std::string> IsoRecordTime(const DiagramFile& file) {
-  if (!file.HasRecordTime) return std::nullopt;
-  std::string text = platform::system::FormatDateTime("yyyy-mm-dd'T'hh:nn:ss", file.RecordTime);
-  if (text.empty()) return std::nullopt;
-  return text;
-}
-
 std::optional<IsoDateTime> ParseIsoDateTime(std::string_view text) {
   if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   const auto year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
@@ -57,11 +47,12 @@ std::optional<IsoDateTime> ParseIsoDateTime(std::string_view text) {
   if (text.size() == 10) return time;
   if ((text[10] != 'T' && text[10] != ' ') || (text.size() != 16 && text.size() != 19) || text[13] != ':') return std::nullopt;
   const auto hour = Digits(text, 11, 2), minute = Digits(text, 14, 2);
-  const auto second = text.size() == 19 && text[16] == ':' ? Digits(text, 17, 2) : text.size() == 16 ? std::optional(0) : std::nullopt;
+  if (text.size() == 19 && text[16] != ':') return std::nullopt;
+  const auto second = text.size() == 19 ? Digits(text, 17, 2) : std::optional(0);
   if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
   time.Hour = *hour;
   time.Minute = *minute;
-  time.Second = *second;
+  time.Second = second.value_or(0);
   time.HasTime = true;
   return time;
 }
@@ -86,6 +77,28 @@ CLI::Validator IsoDateTimeCheck() {
                                                     text);
       },
       "ISO");
+}
+
+std::optional<std::string> TimeSpan::SinceText() const { return Since ? std::optional(IsoText(*Since)) : std::nullopt; }
+
+std::optional<std::string> TimeSpan::UntilText() const { return Until ? std::optional(IsoText(*Until, true)) : std::nullopt; }
+
+std::string TimeSpan::Problem() const {
+  if (!Since || !Until || *SinceText() <= *UntilText()) return "";
+  return "--since " + *SinceText() + " is after --until " + *UntilText();
+}
+
+void AddTimeSpanOptions(CLI::App& command, TimeSpan& span) {
+  command
+      .add_option_function<std::string>(
+          "--since", [&span](const std::string& text) { span.Since = ParseIsoDateTime(text); },
+          "Only dumps recorded at or after this time: ISO 8601 date (from its start) or date-time")
+      ->check(IsoDateTimeCheck());
+  command
+      .add_option_function<std::string>(
+          "--until", [&span](const std::string& text) { span.Until = ParseIsoDateTime(text); },
+          "Only dumps recorded at or before this time: ISO 8601 date (to its end) or date-time")
+      ->check(IsoDateTimeCheck());
 }
 
 }  // namespace dgr

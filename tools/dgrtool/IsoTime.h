@@ -7,14 +7,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include "diagram_file/DiagramFile.h"
+#include "history/RecordTime.h"
 
 namespace dgr {
-
-// The record time in ISO 8601, as local wall time the way the file stores it, to the second
-// (2024-05-19T17:04:22); nothing when the header holds none or its value is no date of the years
-// 1 to 9999.
-std::optional<std::string> IsoRecordTime(const DiagramFile& file);
 
 // A date, or a date and time, given on the command line.
 struct IsoDateTime {
@@ -32,8 +27,8 @@ struct IsoDateTime {
 // exist.
 std::optional<IsoDateTime> ParseIsoDateTime(std::string_view text);
 
-// The time in ISO 8601 as IsoRecordTime writes it; a date alone is its first second, or with
-// endOfDay its last.
+// The time in ISO 8601 as IsoRecordTime (history/RecordTime.h) writes it; a date alone is its
+// first second, or with endOfDay its last.
 std::string IsoText(const IsoDateTime& time, bool endOfDay = false);
 
 // Whole seconds from 30.12.1899 00:00, the start of the record time's day count.
@@ -41,5 +36,20 @@ std::int64_t SecondsFromRecordEpoch(const IsoDateTime& time);
 
 // Checks an option's value as ParseIsoDateTime reads it, naming the forms it takes.
 CLI::Validator IsoDateTimeCheck();
+
+// A span of record times given by --since and --until, both included; either may be absent.
+struct TimeSpan {
+  std::optional<IsoDateTime> Since;
+  std::optional<IsoDateTime> Until;
+
+  // The bounds as IsoRecordTime's texts: a date alone from its first second to its last.
+  std::optional<std::string> SinceText() const;
+  std::optional<std::string> UntilText() const;
+  // Why the span holds no time ("--since ... is after --until ..."), or "".
+  std::string Problem() const;
+};
+
+// Adds --since and --until to command, filling span.
+void AddTimeSpanOptions(CLI::App& command, TimeSpan& span);
 
 }  // namespace dgr

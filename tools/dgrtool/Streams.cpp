@@ -35,7 +35,7 @@ std::string ReadStandardInput(std::vector<std::uint8_t>& bytes) {
       continue;
     }
     bytes.resize(held + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
-    if (got < 0) return "standard input cannot be read: " + platform::system::SystemErrorText(errno);
+    if (got < 0) return "standard input cannot be read: " + platform::system::SystemErrorText(platform::system::LastSystemError());
     if (got == 0) return "";
   }
   return fmt::format("standard input holds more than {} bytes, the most a diagram file read from it may have", MaxStandardInputBytes);

@@ -13,6 +13,10 @@ constexpr std::string_view FormatNames[] = {"text", "csv", "json"};
 
 std::string_view NameOf(TableFormat format) { return FormatNames[static_cast<std::size_t>(format)]; }
 
+constexpr std::string_view ExcelHelp =
+    "CSV as a spreadsheet with a decimal comma opens it: ';' between fields, ',' as the decimal mark, UTF-8 with a "
+    "byte-order mark, CR LF line ends";
+
 char SeparatorOf(TableFormat format) { return format == TableFormat::SpreadsheetCsv ? ';' : ','; }
 
 // A CSV field: enclosed in double quotes, with its quotes doubled, when it holds the separator,
@@ -62,8 +66,24 @@ void AddFormatOption(CLI::App& command, TableFormat& format, const std::vector<T
           throw CLI::ValidationError("--excel", "writes CSV for a spreadsheet and goes with no other --format than csv");
         format = TableFormat::SpreadsheetCsv;
       },
-      "CSV as a spreadsheet with a decimal comma opens it: ';' between fields, ',' as the decimal mark, UTF-8 with a "
-      "byte-order mark, CR LF line ends");
+      std::string(ExcelHelp));
+}
+
+std::vector<CLI::Option*> AddTableFlags(CLI::App& command, TableFormat& format) {
+  CLI::Option* csv = command.add_flag_callback("--csv", [&format] { format = TableFormat::Csv; },
+                                               "Write CSV: a header row, CR LF line ends, UTF-8");
+  CLI::Option* json = command.add_flag_callback("--json", [&format] { format = TableFormat::Json; },
+                                                "Write JSON: an array with one object per row");
+  json->excludes(csv);
+  // Runs after the callbacks of --csv and --json, which were added first.
+  CLI::Option* excel = command.add_flag_callback(
+      "--excel",
+      [&command, &format] {
+        if (command.count("--json") > 0) throw CLI::ValidationError("--excel", "writes CSV for a spreadsheet and goes with no --json");
+        format = TableFormat::SpreadsheetCsv;
+      },
+      std::string(ExcelHelp));
+  return {csv, json, excel};
 }
 
 std::vector<TableColumn> NamedColumns(std::span<const std::string_view> names) {

@@ -23,6 +23,11 @@ enum class TableFormat { Text, Csv, Json, SpreadsheetCsv };
 // spreadsheet CSV and goes with no other --format than csv.
 void AddFormatOption(CLI::App& command, TableFormat& format, const std::vector<TableFormat>& forms);
 
+// Adds --csv, --json and --excel to command, for a table written as text unless one is given:
+// --csv writes CSV, --json JSON, --excel the spreadsheet CSV (with --csv or alone); --csv and
+// --json exclude each other, and --excel goes with no --json. Gives the three options.
+std::vector<CLI::Option*> AddTableFlags(CLI::App& command, TableFormat& format);
+
 struct TableColumn {
   std::string_view Name;
   std::size_t Width = 0;  // of the text form, in characters; at least the name's

@@ -13,6 +13,7 @@
 #include "diagram_file/FileLayout.h"
 #include "diagram_file/Readouts.h"
 #include "diagram_file/SiteMode.h"
+#include "history/LevelValue.h"
 #include "platform/system/DisplayText.h"
 #include "view/Curves.h"
 
@@ -25,9 +26,7 @@ using enum FieldScope;
 
 Json Optional(const std::optional<std::string>& text) { return text ? Json(*text) : Json(nullptr); }
 
-// A level as a number, read as its read-out writes it: the whole part, a point and the tenths
-// byte as it stands ("1234.12" for tenths 12).
-Json Level(std::uint16_t whole, std::uint8_t tenths) { return std::stod(fmt::format("{}.{}", whole, tenths)); }
+Json Level(std::uint16_t whole, std::uint8_t tenths) { return LevelValue(whole, tenths); }
 
 // A tag as the read-outs show it in brackets.
 Json Tag(std::uint8_t tag) { return fmt::format("{:02X}", tag); }
@@ -71,7 +70,7 @@ constexpr std::string_view StoredNumber = "number as stored, shortest decimal; n
 constexpr std::string_view CodeUnits = "code units: the stored eighths divided by 8";
 constexpr std::string_view HexTag = "text, two upper-case hexadecimal digits such as 0A";
 
-const std::array<VocabularyField, 31> Fields{{
+const std::array<VocabularyField, 36> Fields{{
     {"file", File, "The file as named on the command line or found in a folder", "text, escaped as in text output",
      [](const FieldSubject& s) -> Json { return platform::system::EscapedForDisplay(s.Path); }},
     {"recordTime", File, "Date and time of the dump, local wall time as stored, to the second",
@@ -142,6 +141,16 @@ const std::array<VocabularyField, 31> Fields{{
      [](const FieldSubject& s) -> Json { return s.Other->CodeData[s.Segment]; }},
     {"difference", SegmentPair, "codeB minus codeA", "-255 to 255",
      [](const FieldSubject& s) -> Json { return s.Other->CodeData[s.Segment] - s.File.CodeData[s.Segment]; }},
+    {"differingSegments", Comparison, "Segments whose sensor code differs from the reference's", "segments",
+     [](const FieldSubject& s) -> Json { return s.Ranked->Codes.DifferingSegments; }},
+    {"codeDifferenceSum", Comparison, "Sum over the segments of how far the sensor code lies from the reference's",
+     "code units", [](const FieldSubject& s) -> Json { return s.Ranked->Codes.Sum; }},
+    {"largestCodeDifference", Comparison, "Largest distance of a segment's sensor code from the reference's", "0 to 255",
+     [](const FieldSubject& s) -> Json { return s.Ranked->Codes.Largest; }},
+    {"fuelLevelDifference", Comparison, "fuelLevel minus the reference's fuelLevel", "level units, to the thousandth",
+     [](const FieldSubject& s) -> Json { return s.Ranked->FuelLevelDifference; }},
+    {"waterLevelDifference", Comparison, "waterLevel minus the reference's waterLevel", "level units, to the thousandth",
+     [](const FieldSubject& s) -> Json { return s.Ranked->WaterLevelDifference; }},
 }};
 
 }  // namespace

@@ -9,19 +9,22 @@
 #include <nlohmann/json.hpp>
 
 #include "diagram_file/DiagramFile.h"
+#include "history/DumpRanking.h"
 
 namespace dgr {
 
-// What a field tells about: a file, one segment of a file, or one segment of two files compared.
-enum class FieldScope { File, Segment, SegmentPair };
+// What a field tells about: a file, one segment of a file, one segment of two files compared,
+// or a dump compared with a reference dump.
+enum class FieldScope { File, Segment, SegmentPair, Comparison };
 
 // Where a field's value is read: the file as named, and for the segment scopes the segment
-// (from 0) and for a pair the second file.
+// (from 0); for a pair the second file, for a comparison the dump's figures from its ranking.
 struct FieldSubject {
   const std::string& Path;
   const DiagramFile& File;
   std::size_t Segment = 0;
   const DiagramFile* Other = nullptr;
+  const RankedDump* Ranked = nullptr;
 };
 
 // One field of the tool's machine output: the key of `info --json`'s "fields" object and the

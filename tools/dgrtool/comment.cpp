@@ -67,7 +67,7 @@ void AddCommentCommand(CLI::App& app, int& exitStatus) {
     bool force = false;
   };
   auto options = std::make_shared<Options>();
-  CLI::App* command = app.add_subcommand("comment", "Print the comment of a file as the viewer shows it, or replace it");
+  CLI::App* command = app.add_subcommand("comment");
   command->add_option("file", options->file, "Diagram file; - reads standard input, without --set")->required();
   command->add_option("--set", options->text,
                       "Replace the comment with TEXT as the viewer saves it: line breaks as CR LF, Windows-1251, "

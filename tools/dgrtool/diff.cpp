@@ -52,8 +52,7 @@ void AddDiffCommand(CLI::App& app, int& exitStatus, int& troubleStatus) {
     TableFormat format = TableFormat::Text;
   };
   auto options = std::make_shared<Options>();
-  CLI::App* command = app.add_subcommand(
-      "diff", "List the segments where the sensor codes of two files of the same segment count differ, with B - A");
+  CLI::App* command = app.add_subcommand("diff");
   command->add_option("a", options->a, "Diagram file A; - for standard input, for one of the two")->required();
   command->add_option("b", options->b, "Diagram file B; - for standard input, for one of the two")->required();
   command->add_option("--threshold", options->threshold, "List only differences larger than this, 0 to 255")

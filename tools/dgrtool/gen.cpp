@@ -91,7 +91,7 @@ int WriteOne(const GenOptions& options) {
 
 void AddGenCommand(CLI::App& app, int& exitStatus) {
   auto options = std::make_shared<GenOptions>();
-  CLI::App* command = app.add_subcommand("gen", "Write a synthetic diagram file, or a series of one tank's dumps over time: water, fuel and air over the segments, the same for the same options");
+  CLI::App* command = app.add_subcommand("gen");
   command->add_option("--segments", options->diagram.SegmentCount, fmt::format("Segment count, 0 to {}", MaxSegments))
       ->check(CLI::Range(0, MaxSegments))
       ->capture_default_str();

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "Vocabulary.h"
 #include "diagram_file/CommentText.h"
 #include "diagram_file/DiagramFile.h"
+#include "diagram_file/FileLayout.h"
 #include "diagram_file/Readouts.h"
 #include "platform/system/DisplayText.h"
 
@@ -45,28 +47,23 @@ std::vector<Shown> FirstLoadReadouts(const DiagramFile& file) {
 // A single-precision value as the shortest decimal that reads back as it, so 0.1f shows as 0.1.
 double FloatForDisplay(float value) { return std::stod(fmt::format("{}", value)); }
 
+// A stored value as JSON, single precision as FloatForDisplay gives it.
+template <class T>
+Json StoredJson(T value) {
+  if constexpr (std::is_same_v<T, float>)
+    return FloatForDisplay(value);
+  else
+    return value;
+}
+
+// Every header field by the layout's names; a field the header is too short to hold is null,
+// unless it then stands for 0.
 Json HeaderJson(const DiagramFile& f) {
   Json header;
-  header["HeaderLength"] = f.HeaderLength;
-  header["SegmentCount"] = f.SegmentCount;
-  header["FuelLevelWhole"] = f.FuelLevelWhole;
-  header["FuelLevelTenths"] = f.FuelLevelTenths;
-  header["FuelLevelTag"] = f.FuelLevelTag;
-  header["WaterLevelWhole"] = f.WaterLevelWhole;
-  header["WaterLevelTenths"] = f.WaterLevelTenths;
-  header["WaterLevelTag"] = f.WaterLevelTag;
-  header["FuelTangent"] = FloatForDisplay(f.FuelTangent);
-  header["FuelSegment"] = f.FuelSegment;
-  header["NoiseValue"] = FloatForDisplay(f.NoiseValue);
-  header["AirValue"] = f.AirValue;
-  header["ScaleValue"] = f.ScaleValue;
-  header["DeltaValue"] = FloatForDisplay(f.DeltaValue);
-  header["FuelAddition"] = FloatForDisplay(f.FuelAddition);
-  header["WaterSegment"] = f.WaterSegment;
-  header["RecordTime"] = f.HasRecordTime ? Json(f.RecordTime) : Json(nullptr);
-  header["SensorAddress"] = f.HasRecordTime ? Json(f.SensorAddress) : Json(nullptr);
-  header["SiteType"] = f.SiteType;
-  header["LevelCorrection"] = f.LevelCorrection;
+  ForEachHeaderField([&](const auto& field) {
+    const bool known = HeaderHolds(f.HeaderLength, field) || field.Absent == WhenAbsent::Zero;
+    header[std::string(field.Name)] = known ? StoredJson(f.*field.Member) : Json(nullptr);
+  });
   return header;
 }
 
@@ -144,7 +141,7 @@ void AddInfoCommand(CLI::App& app, int& exitStatus) {
     std::vector<std::string> files;
   };
   auto options = std::make_shared<Options>();
-  CLI::App* command = app.add_subcommand("info", "Show what the viewer shows of each file: caption, read-outs, fields, comment");
+  CLI::App* command = app.add_subcommand("info");
   command->add_flag("--json", options->json,
                     "One JSON object per file, one per line: file, caption, recordTime, readouts, header (the stored "
                     "values), fields and comment");

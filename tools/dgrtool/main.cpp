@@ -1,34 +1,26 @@
-#include <cerrno>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <new>
 #include <string>
 
-#include "Commands.h"
+#include "CommandTable.h"
 #include "Report.h"
 #include "Version.h"
 #include "platform/system/DisplayText.h"
+#include "platform/system/ProgramArguments.h"
 #include "platform/system/SystemError.h"
 
-using dgr::AddCommentCommand;
-using dgr::AddDiffCommand;
-using dgr::AddExportCommand;
-using dgr::AddGenCommand;
-using dgr::AddInfoCommand;
-using dgr::AddRenderCommand;
-using dgr::AddSummaryCommand;
 using platform::system::EscapedForDisplay;
 
 namespace {
 
-// The exit status of a failure: a file or the output that cannot be read or written, an internal
-// failure. 1 unless the command says otherwise.
-int troubleStatus = 1;
+// The exit statuses, the one of a failure read also where a failure ends the program.
+dgr::CommandStatus status;
 
-std::string CommandNames(const CLI::App& app) {
+std::string CommandNames() {
   std::string names;
-  for (const CLI::App* command : app.get_subcommands({})) names += (names.empty() ? "" : ", ") + command->get_name();
+  for (const dgr::ToolCommand& command : dgr::ToolCommands()) names += (names.empty() ? "" : ", ") + std::string(command.Name);
   return names;
 }
 
@@ -39,24 +31,17 @@ std::string UsageProblem(const CLI::App& app, const CLI::ParseError& error) {
   if (!parsed.empty()) return parsed.front()->get_name() + ": " + EscapedForDisplay(error.what());
   for (const std::string& word : app.remaining()) {
     if (word.empty() || word.front() != '-')
-      return "unknown command '" + EscapedForDisplay(word) + "'; the commands are " + CommandNames(app);
+      return "unknown command '" + EscapedForDisplay(word) + "'; the commands are " + CommandNames();
   }
   if (!app.remaining().empty()) return "unknown option '" + EscapedForDisplay(app.remaining().front()) + "'";
-  return "no command given; the commands are " + CommandNames(app) + " (dgrtool --help tells more)";
+  return "no command given; the commands are " + CommandNames() + " (dgrtool --help tells more)";
 }
 
 int Run(int argc, char** argv) {
   CLI::App app{"dgrtool: read, annotate, render, export and generate sensor diagram files (.dgr)", "dgrtool"};
   app.set_version_flag("--version", "dgrtool " + std::string(dgr::Version));
   app.require_subcommand(1);
-  int exitStatus = 0;
-  AddInfoCommand(app, exitStatus);
-  AddCommentCommand(app, exitStatus);
-  AddGenCommand(app, exitStatus);
-  AddRenderCommand(app, exitStatus);
-  AddExportCommand(app, exitStatus);
-  AddSummaryCommand(app, exitStatus);
-  AddDiffCommand(app, exitStatus, troubleStatus);
+  dgr::RegisterToolCommands(app, status);
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& done) {
@@ -65,16 +50,16 @@ int Run(int argc, char** argv) {
     std::cerr << "dgrtool: " << UsageProblem(app, error) << "\n";
     return dgr::UsageErrorStatus;
   }
-  return exitStatus;
+  return status.Exit;
 }
 
 // Output that did not reach its file (a full disk, a closed pipe) is a failure too.
 int CheckOutput(int exitStatus) {
-  errno = 0;
+  platform::system::ClearLastSystemError();
   if (std::cout.flush()) return exitStatus;
-  const int error = errno;
+  const int error = platform::system::LastSystemError();
   std::cerr << "dgrtool: the output cannot be written" << (error ? ": " + platform::system::SystemErrorText(error) : "") << "\n";
-  return troubleStatus;
+  return status.Trouble;
 }
 
 }  // namespace
@@ -84,10 +69,12 @@ int main(int argc, char** argv) {
   // and gives a failing exit status rather than an abort.
   std::set_terminate([] {
     std::cerr << "dgrtool: internal failure\n";
-    std::_Exit(troubleStatus);
+    std::_Exit(status.Trouble);
   });
   try {
-    return CheckOutput(Run(argc, argv));
+    platform::system::UseBinaryStandardStreams();
+    platform::system::ProgramArguments arguments(argc, argv);
+    return CheckOutput(Run(arguments.Count(), arguments.Values()));
   } catch (const std::bad_alloc&) {
     std::cerr << "dgrtool: out of memory\n";
   } catch (const std::exception& problem) {
@@ -95,5 +82,5 @@ int main(int argc, char** argv) {
   } catch (...) {
     std::cerr << "dgrtool: internal failure\n";
   }
-  return troubleStatus;
+  return status.Trouble;
 }

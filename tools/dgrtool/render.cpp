@@ -24,6 +24,7 @@ using platform::graphics::ColumnPicture;
 using platform::graphics::EncodePng;
 using platform::graphics::MaxPngWidth;
 using platform::graphics::PngSizeProblem;
+using platform::graphics::TPictureSource;
 using platform::graphics::WritePngFile;
 
 namespace {

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -10,12 +9,14 @@
 #include <fmt/format.h>
 
 #include "Commands.h"
+#include "FolderReport.h"
 #include "IsoTime.h"
 #include "Report.h"
 #include "Table.h"
 #include "Vocabulary.h"
 #include "browse/FolderTree.h"
-#include "diagram_file/DumpCheck.h"
+#include "history/DiagramInputs.h"
+#include "history/DumpPartReader.h"
 
 namespace dgr {
 
@@ -35,8 +36,7 @@ struct SummaryOptions {
   TableFormat format = TableFormat::Text;
   bool recursive = false;
   std::string sort;  // "time", "name", "sensor", or empty for the order found
-  std::optional<IsoDateTime> since;
-  std::optional<IsoDateTime> until;
+  TimeSpan span;
   int sensor = 0;  // 0 for every sensor
 };
 
@@ -48,34 +48,12 @@ struct SummaryRow {
   std::vector<Json> cells;
 };
 
-// The files named: a folder stands for its diagram files, listed as the viewer lists a folder,
-// and with recursion for those of its sub-folders too. Tells of sub-folders left unread and of
-// folders that cannot be read; the latter make the status 1.
-std::vector<std::string> DiagramPaths(const SummaryOptions& options, int& exitStatus) {
-  std::vector<std::string> paths;
-  for (const std::string& argument : options.paths) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(argument, error)) {
-      paths.push_back(argument);
-      continue;
-    }
-    DiagramTree tree = ListDiagramTree(argument, options.recursive);
-    paths.insert(paths.end(), tree.Paths.begin(), tree.Paths.end());
-    if (const std::size_t unread = tree.UnreadFolders.size())
-      ReportFileProblem(argument, fmt::format("{} sub-folder{} not read; -r reads sub-folders", unread, unread == 1 ? "" : "s"));
-    for (const auto& [folder, reason] : tree.FailedFolders) {
-      ReportFileProblem(folder, "the folder cannot be read: " + reason);
-      exitStatus = 1;
-    }
-  }
-  return paths;
-}
-
-// Whether the dump is one the options choose: of the sensor, in the time span.
-bool Chosen(const SummaryOptions& options, const SummaryRow& row) {
+// Whether the dump is one the options choose: of the sensor, from since to until.
+bool Chosen(const SummaryOptions& options, const std::optional<std::string>& since, const std::optional<std::string>& until,
+            const SummaryRow& row) {
   if (options.sensor != 0 && row.sensor != options.sensor) return false;
-  if (options.since && (!row.recordTime || *row.recordTime < IsoText(*options.since))) return false;
-  if (options.until && (!row.recordTime || *row.recordTime > IsoText(*options.until, true))) return false;
+  if (since && (!row.recordTime || *row.recordTime < *since)) return false;
+  if (until && (!row.recordTime || *row.recordTime > *until)) return false;
   return true;
 }
 
@@ -96,32 +74,30 @@ void SortRows(const std::string& key, std::vector<SummaryRow>& rows) {
 }
 
 void RunSummary(const SummaryOptions& options, int& exitStatus) {
-  if (options.since && options.until && IsoText(*options.since) > IsoText(*options.until, true)) {
-    ReportUsageProblem("summary", "--since " + IsoText(*options.since) + " is after --until " + IsoText(*options.until, true));
+  if (const std::string problem = options.span.Problem(); !problem.empty()) {
+    ReportUsageProblem("summary", problem);
     exitStatus = UsageErrorStatus;
     return;
   }
   const std::vector<const VocabularyField*> fields = FieldsNamed(Columns);
-  const std::vector<std::string> paths = DiagramPaths(options, exitStatus);
+  const DiagramInputs inputs = ListDiagramInputs(options.paths, options.recursive);
+  ReportFolders(inputs.Folders, exitStatus);
+  const std::optional<std::string> since = options.span.SinceText();
+  const std::optional<std::string> until = options.span.UntilText();
   std::vector<SummaryRow> rows;
   std::size_t noDumps = 0;
-  for (const std::string& path : paths) {
-    DiagramFileReader reader(path);
-    std::optional<std::string> problem;
-    if (reader.Ok()) {
-      reader.Close();
-      problem = WhyNoDump(reader.File(), reader.Identity() ? reader.Identity()->Stamp.Size : 0);
-    } else {
-      problem = reader.Problem();
-    }
-    if (problem) {
-      ReportFileProblem(path, *problem);
+  for (const std::string& path : inputs.Paths) {
+    // Only the header and the comment's first line are read: the rows need no more.
+    const DumpPartReader reader(path);
+    if (reader.Problem()) {
+      ReportFileProblem(path, *reader.Problem());
       ++noDumps;
       continue;
     }
-    const DiagramFile& file = reader.File();
+    DiagramFile file = reader.Header();
     SummaryRow row{path, IsoRecordTime(file), file.HasRecordTime ? std::optional(file.SensorAddress + 1) : std::nullopt, {}};
-    if (!Chosen(options, row)) continue;
+    if (!Chosen(options, since, until, row)) continue;
+    file.Comment = reader.ReadCommentFirstLine();
     row.cells = FieldValues(fields, {path, file});
     rows.push_back(std::move(row));
   }
@@ -135,8 +111,8 @@ void RunSummary(const SummaryOptions& options, int& exitStatus) {
   std::cout << table.Finish();
   if (noDumps > 0) {
     std::cerr << "dgrtool: summary: "
-              << (noDumps == 1 ? fmt::format("1 of {} files is not a dump; it is left out", paths.size())
-                               : fmt::format("{} of {} files are not dumps; they are left out", noDumps, paths.size()))
+              << (noDumps == 1 ? fmt::format("1 of {} files is not a dump; it is left out", inputs.Paths.size())
+                               : fmt::format("{} of {} files are not dumps; they are left out", noDumps, inputs.Paths.size()))
               << "\n";
     exitStatus = 1;
   }
@@ -146,9 +122,7 @@ void RunSummary(const SummaryOptions& options, int& exitStatus) {
 
 void AddSummaryCommand(CLI::App& app, int& exitStatus) {
   auto options = std::make_shared<SummaryOptions>();
-  CLI::App* command = app.add_subcommand(
-      "summary", "One row per file of what a technician reads in a fresh window: record time, sensor, site mode, "
-                 "segments, levels with tags, parameters, the comment's first line");
+  CLI::App* command = app.add_subcommand("summary");
   command->add_option("files", options->paths, "Diagram files, or folders standing for their .dgr files in any letter case")
       ->required();
   AddFormatOption(*command, options->format, {TableFormat::Text, TableFormat::Csv, TableFormat::Json});
@@ -157,16 +131,7 @@ void AddSummaryCommand(CLI::App& app, int& exitStatus) {
                       "Order of the rows: time (record time), name (path, as the viewer orders names) or sensor (then "
                       "time); files lacking the value last; by default as named and found")
       ->check(CLI::IsMember({"time", "name", "sensor"}));
-  command
-      ->add_option_function<std::string>(
-          "--since", [options](const std::string& text) { options->since = ParseIsoDateTime(text); },
-          "Only dumps recorded at or after this time: ISO 8601 date (from its start) or date-time")
-      ->check(IsoDateTimeCheck());
-  command
-      ->add_option_function<std::string>(
-          "--until", [options](const std::string& text) { options->until = ParseIsoDateTime(text); },
-          "Only dumps recorded at or before this time: ISO 8601 date (to its end) or date-time")
-      ->check(IsoDateTimeCheck());
+  AddTimeSpanOptions(*command, options->span);
   command->add_option("--sensor", options->sensor, "Only dumps of this sensor number, 1 to 256")->check(CLI::Range(1, 256));
   command->footer(FieldHelp("Columns:", Columns) +
                   "\n\nFiles that are no dumps (unreadable, or too short for their header and segments) are named on "

@@ -44,7 +44,7 @@ std::string EncodePng(const ColumnPicture& picture, const PngByteSink& sink, std
   const int runColumns =
       static_cast<int>(std::clamp<std::size_t>(workingBytes / 4 / (std::size_t(height) * sizeof(TColor)), 1, std::size_t(width)));
 
-  PngRowWriter writer(width, height, sink);
+  PngRowWriter writer(width, height, sink, picture.Compression);
   std::vector<std::uint8_t> block(std::size_t(blockRows) * rowBytes);
   for (int top = 0; top < height && writer.Problem().empty(); top += blockRows) {
     const int rows = std::min(blockRows, height - top);

@@ -20,12 +20,18 @@ inline constexpr int MaxPngHeight = 1000000;
 // when it can.
 std::string PngSizeProblem(int width, int height);
 
+// How hard a PNG file is compressed. Thorough chooses each row's filter by trying them all and
+// deflates at zlib's default level. Quick filters every row against the pixel on the left and
+// deflates at level 1: several times faster on large, noisy pictures, for files a little larger.
+enum class PngCompression { Thorough, Quick };
+
 // A picture rendered a run of columns at a time, as picture sources render: Render(first, count)
 // gives columns [first, first + count) of it, every one of its Height rows.
 struct ColumnPicture {
   int Width = 0;
   int Height = 0;
   std::function<TBitmap(int first, int count)> Render;
+  PngCompression Compression = PngCompression::Thorough;
 };
 
 // Takes the next bytes of a PNG file; gives false when they cannot go where they must.

@@ -10,7 +10,7 @@ static_assert(MaxPngWidth <= PNG_USER_WIDTH_MAX && MaxPngHeight <= PNG_USER_HEIG
 // libpng reports errors by longjmp, so each call into it is made from a method that holds
 // nothing needing a destructor.
 struct PngRowWriter::Codec {
-  Codec(int width, int height, const PngByteSink& sink) : sink(sink) {
+  Codec(int width, int height, const PngByteSink& sink, PngCompression compression) : sink(sink) {
     png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, OnError, OnWarning);
     if (png) info = png_create_info_struct(png);
     if (!png || !info) {
@@ -21,6 +21,10 @@ struct PngRowWriter::Codec {
     png_set_write_fn(png, this, OnBytes, OnFlush);
     png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (compression == PngCompression::Quick) {
+      png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+      png_set_compression_level(png, 1);
+    }
     png_write_info(png, info);
   }
   ~Codec() { png_destroy_write_struct(&png, &info); }
@@ -59,7 +63,8 @@ struct PngRowWriter::Codec {
   std::string problem;
 };
 
-PngRowWriter::PngRowWriter(int width, int height, const PngByteSink& sink) : codec_(std::make_unique<Codec>(width, height, sink)) {}
+PngRowWriter::PngRowWriter(int width, int height, const PngByteSink& sink, PngCompression compression)
+    : codec_(std::make_unique<Codec>(width, height, sink, compression)) {}
 
 PngRowWriter::~PngRowWriter() = default;
 

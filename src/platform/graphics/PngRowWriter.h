@@ -9,12 +9,13 @@
 namespace platform::graphics {
 
 // An 8-bit RGB PNG file written one row after another, its bytes handed to a sink as they are
-// made. Every implementation makes the same bytes for the same picture: the filter of each row
-// chosen by the least sum of absolute filtered values, zlib's default level with its filtered
-// strategy, IDAT chunks of 8192 bytes.
+// made. Every implementation makes the same bytes for the same picture and compression: for
+// Thorough the filter of each row chosen by the least sum of absolute filtered values and zlib's
+// default level, for Quick the Sub filter and level 1; zlib's filtered strategy, IDAT chunks of
+// 8192 bytes.
 class PngRowWriter {
 public:
-  PngRowWriter(int width, int height, const PngByteSink& sink);
+  PngRowWriter(int width, int height, const PngByteSink& sink, PngCompression compression);
   ~PngRowWriter();
   PngRowWriter(const PngRowWriter&) = delete;
   PngRowWriter& operator=(const PngRowWriter&) = delete;

@@ -109,16 +109,20 @@ void AppendChunk(std::vector<std::uint8_t>& to, const char (&type)[5], const std
 }  // namespace
 
 struct PngRowWriter::Codec {
-  Codec(int width, int height, const PngByteSink& sink)
+  Codec(int width, int height, const PngByteSink& sink, PngCompression compression)
       : sink(sink), rowsLeft(height), above(std::size_t(width) * PixelBytes), filtered(above.size() + 1), best(filtered.size()),
         dataBytes(ImageDataBytes(above.size(), std::size_t(height))) {
     // A single row has no row above to filter against, a single column no pixel to the left.
-    if (height == 1) filters = {SubFilter};
+    const bool quick = compression == PngCompression::Quick;
+    if (quick) filters = {SubFilter};
+    else if (height == 1) filters = {SubFilter};
     else if (width == 1) filters = {UpFilter};
     else filters = {SubFilter, UpFilter, AverageFilter, PaethFilter};
-    if (height == 1 && width == 1) filters.clear();
+    if (width == 1 && (quick || height == 1)) filters.clear();
+    // libpng uses a filter that is the only one allowed as it is, without weighing it against none.
+    chooseFilter = !quick;
     const int strategy = filters.empty() ? Z_DEFAULT_STRATEGY : Z_FILTERED;
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, WindowBits(dataBytes), 8, strategy) != Z_OK) {
+    if (deflateInit2(&stream, quick ? 1 : Z_DEFAULT_COMPRESSION, Z_DEFLATED, WindowBits(dataBytes), 8, strategy) != Z_OK) {
       problem = "out of memory";
       return;
     }
@@ -138,9 +142,8 @@ struct PngRowWriter::Codec {
   Codec(const Codec&) = delete;
   Codec& operator=(const Codec&) = delete;
 
-  bool WriteRow(const std::uint8_t* row) {
-    if (!problem.empty()) return false;
-    if (rowsLeft == 0) return Fail("more rows than the picture's height");
+  // Filters the row into best with the filter that leaves the least cost, no filter first.
+  void ChooseFilter(const std::uint8_t* row) {
     Filter(NoFilter, row, above, best);
     std::size_t least = Cost(best);
     for (FilterType type : filters) {
@@ -150,6 +153,13 @@ struct PngRowWriter::Codec {
         best.swap(filtered);
       }
     }
+  }
+
+  bool WriteRow(const std::uint8_t* row) {
+    if (!problem.empty()) return false;
+    if (rowsLeft == 0) return Fail("more rows than the picture's height");
+    if (chooseFilter) ChooseFilter(row);
+    else Filter(filters.empty() ? NoFilter : filters.front(), row, above, best);
     std::memcpy(above.data(), row, above.size());
     --rowsLeft;
     if (!Compress(best.data(), best.size(), Z_NO_FLUSH)) return false;
@@ -206,7 +216,8 @@ struct PngRowWriter::Codec {
 
   const PngByteSink& sink;
   int rowsLeft;
-  std::vector<FilterType> filters;  // tried after no filter, in this order
+  std::vector<FilterType> filters;  // tried after no filter, in this order, when chooseFilter
+  bool chooseFilter = true;          // else the one filter of filters is used, or none
   std::vector<std::uint8_t> above;  // the row above, zeros above the first
   std::vector<std::uint8_t> filtered;
   std::vector<std::uint8_t> best;
@@ -218,7 +229,8 @@ struct PngRowWriter::Codec {
   std::string problem;
 };
 
-PngRowWriter::PngRowWriter(int width, int height, const PngByteSink& sink) : codec_(std::make_unique<Codec>(width, height, sink)) {}
+PngRowWriter::PngRowWriter(int width, int height, const PngByteSink& sink, PngCompression compression)
+    : codec_(std::make_unique<Codec>(width, height, sink, compression)) {}
 
 PngRowWriter::~PngRowWriter() = default;
 

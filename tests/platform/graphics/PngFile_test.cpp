@@ -8,6 +8,8 @@
 #include <fstream>
 #include <optional>
 
+#include <zlib.h>
+
 #include "platform/system/FaultInjection.h"
 #include "platform/system/ScratchFolder.h"
 
@@ -15,6 +17,7 @@ using platform::graphics::ColumnPicture;
 using platform::graphics::EncodePng;
 using platform::graphics::MaxPngHeight;
 using platform::graphics::MaxPngWidth;
+using platform::graphics::PngCompression;
 using platform::graphics::PngWorkingBytes;
 using platform::graphics::RGBColor;
 using platform::graphics::ReadPng;
@@ -123,6 +126,52 @@ TEST(PngFile, APictureRenderedInRunsIsWrittenExactly) {
       for (int x = first; x < first + count; ++x) ++renderings[std::size_t(x)];
     }
     EXPECT_TRUE(std::all_of(renderings.begin(), renderings.end(), [&](int n) { return n == c.renderings; }));
+  }
+}
+
+// The filter type byte that starts each row of a PNG file's image data.
+std::vector<int> RowFilters(const std::vector<std::uint8_t>& png, int width, int height) {
+  std::vector<std::uint8_t> compressed;
+  for (std::size_t at = 8; at + 12 <= png.size();) {
+    const std::size_t length = std::size_t(png[at]) << 24 | std::size_t(png[at + 1]) << 16 | std::size_t(png[at + 2]) << 8 | png[at + 3];
+    if (std::string(png.begin() + std::ptrdiff_t(at) + 4, png.begin() + std::ptrdiff_t(at) + 8) == "IDAT")
+      compressed.insert(compressed.end(), png.begin() + std::ptrdiff_t(at) + 8, png.begin() + std::ptrdiff_t(at + 8 + length));
+    at += 12 + length;
+  }
+  const std::size_t stride = 1 + std::size_t(width) * 3;
+  std::vector<std::uint8_t> data(stride * std::size_t(height));
+  uLongf size = uLongf(data.size());
+  EXPECT_EQ(uncompress(data.data(), &size, compressed.data(), uLong(compressed.size())), Z_OK);
+  std::vector<int> filters;
+  for (int y = 0; y < height; ++y) filters.push_back(data[std::size_t(y) * stride]);
+  return filters;
+}
+
+// Either compression gives the exact pixels at every shape; Quick filters every row against the
+// pixel on the left (type 1), but a single column, which has none, not at all (type 0).
+TEST(PngFile, BothCompressionsKeepThePixels) {
+  struct Case {
+    int width;
+    int height;
+  };
+  for (const PngCompression compression : {PngCompression::Thorough, PngCompression::Quick}) {
+    for (const Case c : std::vector<Case>{{1, 1}, {1, 9}, {9, 1}, {37, 23}, {300, 4}}) {
+      SCOPED_TRACE(testing::Message() << (compression == PngCompression::Quick ? "quick " : "thorough ") << c.width << "x" << c.height);
+      CountedPicture counted{c.width, c.height, {}};
+      ColumnPicture picture = counted.Picture();
+      picture.Compression = compression;
+      const std::vector<std::uint8_t> bytes = Encoded(picture, PngWorkingBytes);
+      ScratchFolder folder;
+      TBitmap read;
+      ASSERT_TRUE(ReadPng(folder.Write("a.png", bytes), read));
+      ASSERT_EQ(read.Width(), c.width);
+      ASSERT_EQ(read.Height(), c.height);
+      for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) ASSERT_EQ(read.Pixel(x, y), PixelAt(x, y)) << x << "," << y;
+      if (compression == PngCompression::Quick) {
+        EXPECT_EQ(RowFilters(bytes, c.width, c.height), std::vector<int>(std::size_t(c.height), c.width == 1 ? 0 : 1));
+      }
+    }
   }
 }
 
