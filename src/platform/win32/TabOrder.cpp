@@ -1,0 +1,54 @@
+#include "platform/win32/TabOrder.h"
+
+#include <algorithm>
+
+namespace platform::win32 {
+
+namespace {
+
+struct Stop {
+  HWND Window;
+  RECT Area;  // on the screen
+};
+
+BOOL CALLBACK CollectStop(HWND window, LPARAM data) {
+  const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
+  if ((style & WS_TABSTOP) && ::IsWindowVisible(window) && ::IsWindowEnabled(window)) {
+    RECT area{};
+    ::GetWindowRect(window, &area);
+    reinterpret_cast<std::vector<Stop>*>(data)->push_back({window, area});
+  }
+  return TRUE;
+}
+
+}
+
+std::vector<HWND> TabOrder(HWND form) {
+  std::vector<Stop> stops;
+  ::EnumChildWindows(form, CollectStop, reinterpret_cast<LPARAM>(&stops));
+  std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) { return a.Area.top < b.Area.top; });
+  for (auto row = stops.begin(); row != stops.end();) {
+    const LONG bottom = row->Area.bottom;
+    const auto end = std::find_if(row + 1, stops.end(),
+                                  [bottom](const Stop& s) { return (s.Area.top + s.Area.bottom) / 2 >= bottom; });
+    std::stable_sort(row, end, [](const Stop& a, const Stop& b) { return a.Area.left < b.Area.left; });
+    row = end;
+  }
+  std::vector<HWND> order;
+  for (const Stop& stop : stops) order.push_back(stop.Window);
+  return order;
+}
+
+bool MoveFocus(HWND form, bool backward) {
+  std::vector<HWND> order = TabOrder(form);
+  if (order.empty()) return false;
+  if (backward) std::reverse(order.begin(), order.end());
+  HWND focus = ::GetFocus();
+  const auto focused = std::find_if(order.begin(), order.end(),
+                                    [focus](HWND w) { return focus && (w == focus || ::IsChild(w, focus)); });
+  const std::size_t next = focused == order.end() ? 0 : (std::size_t(focused - order.begin()) + 1) % order.size();
+  ::SetFocus(order[next]);
+  return true;
+}
+
+}  // namespace platform::win32
