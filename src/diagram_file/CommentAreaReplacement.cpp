@@ -36,9 +36,10 @@ CommentReplacement Refused(CommentWriteStatus status, std::string problem) {
   return result;
 }
 
-CommentReplacement ReplaceInOpenFile(int handle, const std::string& path, std::span<const std::uint8_t> text,
+CommentReplacement ReplaceInOpenFile(FileHandle& file, const std::string& path, std::span<const std::uint8_t> text,
                                      const std::optional<FileIdentity>& loaded) {
   using enum CommentWriteStatus;
+  const int handle = file.Descriptor();
   const std::optional<FileIdentity> current = IdentifyOpenFile(handle);
   if (!current) return Refused(CannotOpen, "cannot be read");
   // The lock is on the file that was opened; another save may have put a new file at the path
@@ -52,7 +53,7 @@ CommentReplacement ReplaceInOpenFile(int handle, const std::string& path, std::s
   platform::system::FileReplacement replacement(path);
   replacement.CopyFrom(handle, 0, std::get<std::int64_t>(start));
   replacement.Write(text);
-  replacement.Commit();
+  replacement.Commit(file, current->Stamp);
   CommentReplacement result;
   result.Status = replacement.Ok() ? Written : WriteFailed;
   result.Problem = replacement.Problem();
@@ -77,8 +78,8 @@ CommentReplacement ReplaceCommentArea(const std::string& path, std::span<const s
     refused.Error = opened.Failure().Error;
     return refused;
   }
-  const FileHandle handle = opened.TakeHandle();
-  return ReplaceInOpenFile(handle.Descriptor(), path, text, loaded);
+  FileHandle file = opened.TakeHandle();
+  return ReplaceInOpenFile(file, path, text, loaded);
 }
 
 }  // namespace dgr

@@ -180,6 +180,9 @@ bool FileReplacement::Commit() {
   return true;
 }
 
+// The lock on old lasts through the rename: the caller closes it afterwards.
+bool FileReplacement::Commit(FileHandle&, const FileStamp&) { return Commit(); }
+
 std::string ReplaceFileContent(const std::string& path, std::span<const std::uint8_t> bytes) {
   FileReplacement replacement(path);
   replacement.Write(bytes);

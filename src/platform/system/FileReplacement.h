@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/system/FileStamp.h"
+#include "platform/system/Files.h"
 
 namespace platform::system {
 
@@ -46,6 +47,10 @@ public:
   bool CopyFrom(int handle, std::int64_t offset, std::int64_t count);
   // Flushes the new file, renames it over the old one and flushes the folder.
   bool Commit();
+  // Commits while old, the replaced file held open, keeps other saves off it until the rename. On
+  // Windows an open file cannot be renamed over: old is closed just before the rename, which is
+  // refused if the path no longer has the stamp expected.
+  bool Commit(FileHandle& old, const FileStamp& expected);
   // The path names the new content: the rename is done, even if flushing the folder failed.
   bool Replaced() const { return replaced_; }
   // The new file's stamp once it is flushed.

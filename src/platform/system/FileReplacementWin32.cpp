@@ -192,6 +192,11 @@ bool FileReplacement::CopyFrom(int handle, std::int64_t offset, std::int64_t cou
 }
 
 bool FileReplacement::Commit() {
+  FileHandle none;
+  return Commit(none, {});
+}
+
+bool FileReplacement::Commit(FileHandle& old, const FileStamp& expected) {
   if (!Ok()) return false;
   if (!RunStep(FileStep::Flush, [&] { return ::FlushFileBuffers(WindowsHandle(new_)) != 0; }))
     return Fail("the new content cannot be flushed to disk", LastError());
@@ -199,6 +204,14 @@ bool FileReplacement::Commit() {
   const int closed = ::_close(new_);
   new_ = -1;
   if (closed != 0) return Fail("the new content cannot be written", LastError());
+  if (old.IsOpen()) {
+    old.Close();
+    if (StampOfPath(name_) != expected) {
+      problem_ = "was changed by another program while being saved";
+      Discard();
+      return false;
+    }
+  }
   if (!RunStep(FileStep::Rename, [&] {
         return ::MoveFileExW(WideOfUtf8(newName_).c_str(), WideOfUtf8(name_).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
       })) {

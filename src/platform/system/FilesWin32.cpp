@@ -16,8 +16,8 @@
 // file handle, as the POSIX side holds a descriptor, and works on the Windows handle. An open
 // file is held without sharing its reading or writing: another open, in this program or
 // another, fails with a sharing violation, as the exclusive lock makes it fail on POSIX systems.
-// Deleting and renaming stay shared, so that a save of this program can replace the file it
-// holds.
+// Deleting and renaming are not shared either: a save closes the file it holds just before it
+// renames the new one over it.
 
 namespace platform::system {
 
@@ -141,7 +141,11 @@ FileOpenResult FileOpen(const std::string& path, int mode) {
   const DWORD attributes = ::GetFileAttributesW(widePath.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
     return Failed("is a folder", static_cast<int>(DirectoryNotSupported));
-  HANDLE handle = ::CreateFileW(widePath.c_str(), access, FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  // Windows refuses to write a read-only file to anyone; the check is the program's own so that
+  // emulators running as an all-powerful user refuse it too.
+  if (mode == fmOpenReadWrite && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)
+    return Failed(SystemErrorText(ERROR_ACCESS_DENIED), ERROR_ACCESS_DENIED);
+  HANDLE handle = ::CreateFileW(widePath.c_str(), access, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
     const int error = static_cast<int>(::GetLastError());
     if (IsHeld(error)) return Failed("is open in this or another program", error);
