@@ -14,6 +14,7 @@
 #include "platform/win32/ClassicEdges.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/PaneWindow.h"
+#include "platform/win32/TabOrder.h"
 #include "platform/win32/TextDrawing.h"
 
 namespace platform::win32 {
@@ -138,7 +139,7 @@ public:
   }
   LRESULT Notified(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
-      Application->Dispatch([this] { check_.UserClick(); });
+      if (!GivingFocus()) Application->Dispatch([this] { check_.UserClick(); });
       return 0;
     }
     if (message == WM_CTLCOLORSTATIC || message == WM_CTLCOLORBTN) {
@@ -159,7 +160,11 @@ public:
 protected:
   void Apply(TChange change) override {
     if (change == TChange::Text) SetWindowText(hwnd_, check_.Caption());
-    if (change == TChange::Checked) ::SendMessageW(hwnd_, BM_SETCHECK, check_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (change == TChange::Checked) {
+      ::SendMessageW(hwnd_, BM_SETCHECK, check_.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+      // The system keeps only a checked radio button among the Tab stops; every one is here.
+      ::SetWindowLongPtrW(hwnd_, GWL_STYLE, ::GetWindowLongPtrW(hwnd_, GWL_STYLE) | WS_TABSTOP);
+    }
     if (change == TChange::Appearance) {
       const DWORD style = kind_ | WS_TABSTOP | WS_CHILD | WS_CLIPSIBLINGS | (check_.Alignment() == taLeftJustify ? BS_LEFTTEXT : 0);
       ::SetWindowLongPtrW(hwnd_, GWL_STYLE, LONG_PTR(style | (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED))));

@@ -131,7 +131,7 @@ void FormPeer::Apply(TChange change) {
     if (!form_.Visible()) break;
     TakeKeyboard();
     if (form_.ActiveControl())
-      if (Peer* peer = PeerOf(*form_.ActiveControl()); peer && peer->Handle()) ::SetFocus(peer->Handle());
+      if (Peer* peer = PeerOf(*form_.ActiveControl()); peer && peer->Handle()) GiveFocus(peer->Handle());
     break;
   default:
     break;
@@ -185,7 +185,7 @@ void FormPeer::Activated(bool active) {
   }
   if (lastFocus_ && ::IsWindow(lastFocus_) && ::IsChild(hwnd_, lastFocus_) && ::IsWindowVisible(lastFocus_) &&
       ::IsWindowEnabled(lastFocus_))
-    ::SetFocus(lastFocus_);
+    GiveFocus(lastFocus_);
   else if (!MoveFocus(hwnd_, false))
     ::SetFocus(hwnd_);
 }

@@ -1,6 +1,7 @@
 #include "platform/win32/Peer.h"
 
 #include "platform/win32/Fonts.h"
+#include "platform/win32/Hints.h"
 
 namespace platform::win32 {
 
@@ -40,6 +41,7 @@ HWND HostOf(const TControl& control) {
 }
 
 Peer::~Peer() {
+  if (hintShown_) RemoveHint(HostOf(control_), hwnd_, this);
   if (!hwnd_) {
     if (::IsWindow(HostOf(control_))) ::InvalidateRect(HostOf(control_), &shownArea_, FALSE);
     return;
@@ -89,6 +91,9 @@ void Peer::Changed(TChange change) {
   case TChange::Font:
     ApplyFont();
     break;
+  case TChange::Hint:
+    ApplyHint();
+    break;
   case TChange::Cursor:
     if (hwnd_) RefreshCursor(hwnd_);
     break;
@@ -103,6 +108,7 @@ void Peer::ApplyAll() {
   ApplyVisible();
   ApplyEnabled();
   ApplyFont();
+  ApplyHint();
   for (TChange change : {TChange::Visible, TChange::Font, TChange::Text, TChange::Color, TChange::Cursor, TChange::Appearance,
                          TChange::Picture, TChange::Down, TChange::Checked, TChange::Items, TChange::ItemIndex,
                          TChange::Scroll})
@@ -115,6 +121,7 @@ void Peer::ApplyBounds() {
     if (host) ::InvalidateRect(host, &shownArea_, FALSE);
     shownArea_ = AreaInParent();
     if (host) ::InvalidateRect(host, &shownArea_, FALSE);
+    if (hintShown_) ApplyHint();
     return;
   }
   const RECT area = AreaInParent();
@@ -131,6 +138,15 @@ void Peer::ApplyVisible() {
   const bool topLevel = (::GetWindowLongPtrW(hwnd_, GWL_STYLE) & WS_CHILD) == 0;
   if (control_.Visible() == (::IsWindowVisible(hwnd_) != FALSE) || (topLevel && control_.Visible())) return;
   ::ShowWindow(hwnd_, control_.Visible() ? SW_SHOWNA : SW_HIDE);
+}
+
+void Peer::ApplyHint() {
+  const bool shown = control_.ShowHint() && !control_.Hint().empty();
+  if (!shown && !hintShown_) return;
+  RECT area{};
+  if (!hwnd_) area = AreaInParent();
+  SetHint(HostOf(control_), hwnd_, this, area, shown ? control_.Hint() : std::string());
+  hintShown_ = shown;
 }
 
 void Peer::ApplyEnabled() {

@@ -59,7 +59,9 @@ private:
   void ApplyVisible();
   void ApplyEnabled();
   void ApplyFont();
+  void ApplyHint();
   RECT shownArea_{};
+  bool hintShown_ = false;
 };
 
 // The peer of a control, when it has one from this backend.

@@ -2,21 +2,34 @@
 
 #include <algorithm>
 
+#include "platform/win32/Peer.h"
+
 namespace platform::win32 {
 
 namespace {
 
 struct Stop {
   HWND Window;
-  RECT Area;  // on the screen
+  RECT Area;  // in the form's client area
 };
+
+// The control's place as the model has it: a system control's window may differ (a combo box
+// sizes itself to its font).
+RECT AreaOf(HWND window) {
+  if (const Peer* peer = PeerOfWindow(window)) {
+    const platform::forms::TControl& control = peer->Control();
+    const platform::forms::TPoint origin = control.OriginInForm();
+    return {origin.X, origin.Y, origin.X + control.Width(), origin.Y + control.Height()};
+  }
+  RECT area{};
+  ::GetWindowRect(window, &area);
+  return area;
+}
 
 BOOL CALLBACK CollectStop(HWND window, LPARAM data) {
   const LONG_PTR style = ::GetWindowLongPtrW(window, GWL_STYLE);
   if ((style & WS_TABSTOP) && ::IsWindowVisible(window) && ::IsWindowEnabled(window)) {
-    RECT area{};
-    ::GetWindowRect(window, &area);
-    reinterpret_cast<std::vector<Stop>*>(data)->push_back({window, area});
+    reinterpret_cast<std::vector<Stop>*>(data)->push_back({window, AreaOf(window)});
   }
   return TRUE;
 }
@@ -47,8 +60,20 @@ bool MoveFocus(HWND form, bool backward) {
   const auto focused = std::find_if(order.begin(), order.end(),
                                     [focus](HWND w) { return focus && (w == focus || ::IsChild(w, focus)); });
   const std::size_t next = focused == order.end() ? 0 : (std::size_t(focused - order.begin()) + 1) % order.size();
-  ::SetFocus(order[next]);
+  GiveFocus(order[next]);
   return true;
 }
+
+namespace {
+bool givingFocus = false;
+}
+
+void GiveFocus(HWND window) {
+  givingFocus = true;
+  ::SetFocus(window);
+  givingFocus = false;
+}
+
+bool GivingFocus() { return givingFocus; }
 
 }  // namespace platform::win32

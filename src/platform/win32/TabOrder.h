@@ -18,4 +18,10 @@ std::vector<HWND> TabOrder(HWND form);
 // Returns whether one took it.
 bool MoveFocus(HWND form, bool backward);
 
+// Gives the window the keyboard as the program's own step: a radio button that the system
+// would click on getting the keyboard is not clicked by it (GivingFocus).
+void GiveFocus(HWND window);
+// Whether GiveFocus is running.
+bool GivingFocus();
+
 }  // namespace platform::win32
