@@ -9,6 +9,7 @@
 
 #include "browse/FileList.h"
 #include "platform/system/FileStamp.h"
+#include "platform/system/Paths.h"
 #include "platform/system/SystemError.h"
 #include "platform/system/Text.h"
 #include "platform/system/Utf8Path.h"
@@ -63,7 +64,7 @@ private:
 
 DiagramTree ListDiagramTree(const std::string& folder, bool recursive) {
   DiagramTree tree;
-  TreeWalk(recursive).Walk(folder.ends_with('/') ? folder : folder + "/", tree);
+  TreeWalk(recursive).Walk(platform::system::EndsInSeparator(folder) ? folder : folder + "/", tree);
   return tree;
 }
 

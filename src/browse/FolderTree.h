@@ -6,7 +6,8 @@
 namespace dgr {
 
 struct DiagramTree {
-  // The diagram files found, each as the folder given followed by its way down to the file.
+  // The diagram files found, each as the folder given followed by its way down to the file,
+  // names joined by '/' on every system so that the paths shown are the same everywhere.
   std::vector<std::string> Paths;
   // The sub-folders of the folder given that were not read, when not reading sub-folders.
   std::vector<std::string> UnreadFolders;

@@ -6,6 +6,7 @@
 
 #include "diagram_file/CommentText.h"
 #include "platform/system/FileReplacement.h"
+#include "platform/system/Utf8Path.h"
 
 namespace dgr {
 
@@ -34,7 +35,7 @@ CommentSaveResult SaveComment(const SaveTarget& target, std::string_view text, c
     return result;
   }
   std::error_code ignored;
-  if (std::filesystem::is_directory(target.Path, ignored)) {
+  if (std::filesystem::is_directory(platform::system::PathOfUtf8(target.Path), ignored)) {
     result.Status = CommentSaveStatus::Folder;
     return result;
   }

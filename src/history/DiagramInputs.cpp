@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "browse/FolderTree.h"
+#include "platform/system/Utf8Path.h"
 
 namespace dgr {
 
@@ -11,7 +12,7 @@ DiagramInputs ListDiagramInputs(const std::vector<std::string>& filesAndFolders,
   DiagramInputs inputs;
   for (const std::string& argument : filesAndFolders) {
     std::error_code error;
-    if (!std::filesystem::is_directory(argument, error)) {
+    if (!std::filesystem::is_directory(platform::system::PathOfUtf8(argument), error)) {
       inputs.Paths.push_back(argument);
       continue;
     }

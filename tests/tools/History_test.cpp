@@ -20,7 +20,9 @@ using Json = nlohmann::json;
 
 std::vector<std::string> SortedDumps(const std::string& folder) {
   std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) paths.push_back(entry.path().string());
+  // Named as dgrtool names the files of a folder, joined by '/' on every system.
+  for (const auto& entry : std::filesystem::directory_iterator(platform::system::PathOfUtf8(folder)))
+    paths.push_back(folder + "/" + platform::system::Utf8OfPath(entry.path().filename()));
   std::sort(paths.begin(), paths.end());
   return paths;
 }

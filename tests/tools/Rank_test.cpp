@@ -34,7 +34,9 @@ TEST(DgrtoolRank, OrdersByDifferenceWithItsFigures) {
   const std::string tank = folder.Path("tank");
   ASSERT_EQ(RunDgrtool(folder, {"gen", "--series", "10", "--segments", "48", "--every", "12h", "--drift", "--seed", "3", "-o", tank}).status, 0);
   std::vector<std::string> paths;
-  for (const auto& entry : std::filesystem::directory_iterator(tank)) paths.push_back(entry.path().string());
+  // Named as dgrtool names the files of a folder, joined by '/' on every system.
+  for (const auto& entry : std::filesystem::directory_iterator(platform::system::PathOfUtf8(tank)))
+    paths.push_back(tank + "/" + platform::system::Utf8OfPath(entry.path().filename()));
   std::sort(paths.begin(), paths.end());
   // A copy of one dump under a later name: the same sum and time, ordered by name.
   std::filesystem::copy_file(paths[6], tank + "/zz-copy.dgr");

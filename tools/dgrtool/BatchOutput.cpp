@@ -17,7 +17,9 @@
 #include "browse/FolderTree.h"
 #include "platform/system/DisplayText.h"
 #include "platform/system/FileStamp.h"
+#include "platform/system/Paths.h"
 #include "platform/system/SystemError.h"
+#include "platform/system/Utf8Path.h"
 
 namespace dgr {
 
@@ -69,7 +71,7 @@ std::vector<std::string> InputFiles(const OutputChoice& choice, std::size_t& unr
   std::vector<std::string> files;
   for (const std::string& input : choice.Inputs) {
     std::error_code error;
-    if (!std::filesystem::is_directory(input, error)) {
+    if (!std::filesystem::is_directory(platform::system::PathOfUtf8(input), error)) {
       files.push_back(input);
       continue;
     }
@@ -86,7 +88,7 @@ std::vector<std::string> InputFiles(const OutputChoice& choice, std::size_t& unr
 // Output names compared as a file system that ignores letter case would compare them, so that
 // outputs never meet on a memory stick either.
 std::string NameKey(const std::string& output) {
-  std::string name = std::filesystem::path(output).filename().string();
+  std::string name = platform::system::Utf8OfPath(platform::system::PathOfUtf8(output).filename());
   std::transform(name.begin(), name.end(), name.begin(), [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
   return name;
 }
@@ -164,9 +166,11 @@ bool OneInputOneOutput(std::string_view command, const OutputChoice& choice, boo
 }
 
 std::string OutputPathFor(const std::string& input, const std::string& folder, std::string_view extension) {
-  std::filesystem::path name = std::filesystem::path(input).filename();
+  std::filesystem::path name = platform::system::PathOfUtf8(input).filename();
   name.replace_extension(extension);
-  return (std::filesystem::path(folder) / name).string();
+  // Joined by '/' on every system, as the files of a folder are.
+  const std::string separator = folder.empty() || platform::system::EndsInSeparator(folder) ? "" : "/";
+  return folder + separator + platform::system::Utf8OfPath(name);
 }
 
 int WriteEachOutput(std::string_view command, const OutputChoice& choice, std::string_view extension,

@@ -19,7 +19,9 @@
 #include "diagram_file/SyntheticDiagram.h"
 #include "diagram_file/SyntheticSeries.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/Paths.h"
 #include "platform/system/SystemError.h"
+#include "platform/system/Utf8Path.h"
 
 namespace dgr {
 
@@ -66,12 +68,14 @@ int WriteSeries(const GenOptions& options) {
     throw std::invalid_argument("the series would run beyond the year 9999");
   WithSets(DiagramFile{}, options.sets);  // a wrong --set is refused before anything is written
   std::error_code error;
-  std::filesystem::create_directories(options.output, error);
-  if (error || !std::filesystem::is_directory(options.output)) {
+  std::error_code ignored;
+  const std::filesystem::path output = platform::system::PathOfUtf8(options.output);
+  std::filesystem::create_directories(output, error);
+  if (error || !std::filesystem::is_directory(output, ignored)) {
     ReportFileProblem(options.output, "no folder can be made here" + (error ? ": " + platform::system::SystemErrorText(error.value()) : ""));
     return 1;
   }
-  const std::string folder = options.output.back() == '/' ? options.output : options.output + "/";
+  const std::string folder = platform::system::EndsInSeparator(options.output) ? options.output : options.output + "/";
   for (int i = 0; i < options.series; ++i) {
     const std::string path = folder + SeriesFileName(options.diagram.SensorNumber, dumps.NextSecond());
     if (!WriteOutput(path, EncodeDiagramFile(WithSets(dumps.Next(), options.sets)))) return 1;

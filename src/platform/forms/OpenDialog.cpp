@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/forms/Application.h"
+#include "platform/system/Utf8Path.h"
 
 namespace platform::forms {
 
@@ -20,7 +21,7 @@ bool TOpenDialog::Execute() {
     return false;
   }
   fileName_ = *chosen;
-  if (!defaultExt_.empty() && !std::filesystem::path(fileName_).has_extension()) fileName_ += "." + defaultExt_;
+  if (!defaultExt_.empty() && !platform::system::PathOfUtf8(fileName_).has_extension()) fileName_ += "." + defaultExt_;
   return true;
 }
 

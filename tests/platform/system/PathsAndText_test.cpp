@@ -19,7 +19,14 @@ TEST(Paths, SplitAtTheLastSlash) {
                                          {"/a.dgr", "a.dgr", "/"},
                                          {"dir/", "", "dir/"},
                                          {"", "", ""},
-                                         {"C:\\x\\b.dgr", "C:\\x\\b.dgr", ""}}) {
+#ifdef _WIN32
+                                         {"C:\\x\\b.dgr", "b.dgr", "C:\\x\\"},
+                                         {"C:\\x/y\\", "", "C:\\x/y\\"},
+                                         {"C:b.dgr", "b.dgr", "C:"},
+#else
+                                         {"C:\\x\\b.dgr", "C:\\x\\b.dgr", ""},
+#endif
+                                     }) {
     EXPECT_EQ(ExtractFileName(c.path), c.name) << c.path;
     EXPECT_EQ(ExtractFilePath(c.path), c.folder) << c.path;
   }
