@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/system/ScratchFolder.h"
+#include "platform/system/SymbolicLink.h"
 
 using dgr::DiagramTree;
 using dgr::InFolderOrder;
@@ -71,8 +72,9 @@ TEST(ListDiagramTree, OwnFilesFirstThenEachSubFolderDepthFirst) {
 TEST(ListDiagramTree, LinksCannotMakeTheWalkLoop) {
   ScratchFolder folder;
   Lay(folder, {"root/a.dgr", "root/sub/b.dgr"});
-  std::filesystem::create_directory_symlink(folder.Path("root"), folder.Path("root/sub/up"));
-  std::filesystem::create_directory_symlink(folder.Path("root/sub"), folder.Path("root/again"));
+  if (!MakeSymbolicLink(folder.Path("root"), folder.Path("root/sub/up"), true))
+    GTEST_SKIP() << "this system makes no symbolic link to a folder that its file routines follow";
+  ASSERT_TRUE(MakeSymbolicLink(folder.Path("root/sub"), folder.Path("root/again"), true));
   const DiagramTree tree = ListDiagramTree(folder.Path("root/"), true);
   EXPECT_EQ(tree.Paths, Under(folder, {"root/a.dgr", "root/again/b.dgr"}));
 }

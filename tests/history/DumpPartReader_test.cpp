@@ -44,11 +44,14 @@ TEST(DumpPartReader, ReadsThePartsAsTheWholeReadHasThem) {
       folder.Path("missing.dgr"),
   };
   for (const std::string& path : paths) {
-    const DumpPartReader parts(path);
-    EXPECT_EQ(parts.Problem(), WholeReadProblem(path)) << path;
-    if (parts.Problem()) continue;
+    // The whole read comes first: on Windows it cannot open a file the part reader has open.
+    const std::optional<std::string> wholeProblem = WholeReadProblem(path);
     DiagramFile whole;
-    ASSERT_EQ(dgr::ReadDiagramFile(path, whole), dgr::ReadStatus::Ok);
+    const dgr::ReadStatus wholeStatus = wholeProblem ? dgr::ReadStatus::Ok : dgr::ReadDiagramFile(path, whole);
+    const DumpPartReader parts(path);
+    EXPECT_EQ(parts.Problem(), wholeProblem) << path;
+    if (parts.Problem()) continue;
+    ASSERT_EQ(wholeStatus, dgr::ReadStatus::Ok);
     std::vector<std::uint8_t> codes = {1, 2, 3};
     parts.ReadCodes(codes);
     EXPECT_EQ(codes, whole.CodeData) << path;

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "RunTool.h"
 #include "diagram_file/ByteEdits.h"
+#include "platform/system/SymbolicLink.h"
 
 using dgr::EncodeDiagramFile;
 
@@ -112,7 +114,10 @@ TEST(DgrtoolBatch, OutputsThatWouldMeetAreRefused) {
   const std::string p = folder.Write("p.dgr", Dump(20, 4));
   const std::string q = folder.Write("q.dgr", Dump(20, 5));
   const std::string other = folder.Write("other.dgr", Dump(20, 6));
-  fs::create_symlink(x, folder.Path("link/tank1.dgr"));
+  // Without symbolic links (see MakeSymbolicLink) the cases that need them are left out.
+  const bool linked = MakeSymbolicLink(x, folder.Path("link/tank1.dgr"));
+  std::vector<std::string> sameInputTwice = {x, folder.Path("x/../x/tank1.dgr"), other, x};
+  if (linked) sameInputTwice.insert(sameInputTwice.begin() + 2, folder.Path("link/tank1.dgr"));
   struct Case {
     const char* what;
     std::vector<std::string> inputs;
@@ -148,8 +153,7 @@ TEST(DgrtoolBatch, OutputsThatWouldMeetAreRefused) {
        {"dgrtool: " + p + ": its output " + out(4) + "/p.png would also be written for " + q + "; nothing written for either",
         "dgrtool: " + q + ": its output " + out(4) + "/q.png would also be written for " + p + "; nothing written for either",
         "dgrtool: render: 2 of 3 files failed; their outputs are not written"}},
-      {"the same input twice", {x, folder.Path("x/../x/tank1.dgr"), folder.Path("link/tank1.dgr"), other, x}, false,
-       {"other.png", "tank1.png"}, {}},
+      {"the same input twice", sameInputTwice, false, {"other.png", "tank1.png"}, {}},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {
     const Case& c = cases[i];
@@ -157,7 +161,7 @@ TEST(DgrtoolBatch, OutputsThatWouldMeetAreRefused) {
     fs::create_directory(folderOut);
     if (c.linkedOutputs) {
       WriteAllBytes(folderOut + "/p.png", {1, 2, 3});
-      fs::create_symlink(folderOut + "/p.png", folderOut + "/q.png");
+      if (!MakeSymbolicLink(folderOut + "/p.png", folderOut + "/q.png")) continue;
     }
     const ToolRun run = RunDgrtool(folder, Joined(Joined({"render"}, c.inputs), {"--output-dir", folderOut}));
     EXPECT_EQ(run.status, c.err.empty() ? 0 : 1) << c.what;
@@ -165,7 +169,7 @@ TEST(DgrtoolBatch, OutputsThatWouldMeetAreRefused) {
     EXPECT_EQ(Names(folderOut), c.written) << c.what;
     if (c.linkedOutputs) {
       EXPECT_EQ(ReadAllBytes(folderOut + "/p.png"), (std::vector<std::uint8_t>{1, 2, 3})) << c.what;
-      EXPECT_TRUE(fs::is_symlink(folderOut + "/q.png")) << c.what;
+      EXPECT_TRUE(IsSymbolicLink(folderOut + "/q.png")) << c.what;
     }
   }
 }
@@ -180,9 +184,9 @@ TEST(DgrtoolBatch, NeverWritesOverAnInput) {
   const std::string b = folder.Write("in/b.dgr", Dump(20, 3));
   const std::string c = folder.Write("in/c.dgr", Dump(20, 4));
   const std::string reference = folder.Write("reference.dgr", Dump(20, 5));
-  fs::create_symlink(a, folder.Path("out1/a.png"));
+  // Without symbolic links (see MakeSymbolicLink) the cases that need them are left out.
+  const bool linked = MakeSymbolicLink(a, folder.Path("out1/a.png")) && MakeSymbolicLink(reference, folder.Path("out3/a.png"));
   fs::create_hard_link(c, folder.Path("out2/b.png"));
-  fs::create_symlink(reference, folder.Path("out3/a.png"));
   struct Case {
     const char* what;
     std::vector<std::string> arguments;
@@ -191,7 +195,7 @@ TEST(DgrtoolBatch, NeverWritesOverAnInput) {
     std::string outputFolder;
   };
   const std::string failedOne = "dgrtool: export: 1 of 1 files failed; its output is not written\n";
-  for (const Case& t : std::vector<Case>{
+  std::vector<Case> cases = {
            {"the input itself",
             {"export", csvInput, "--output-dir", folder.Path("data")},
             "dgrtool: " + csvInput + ": its output " + csvInput + " is the input file " + csvInput + "; nothing written\n" + failedOne,
@@ -220,7 +224,9 @@ TEST(DgrtoolBatch, NeverWritesOverAnInput) {
             "dgrtool: " + a + ": its output " + folder.Path("out3/a.png") + " is the reference file " + reference +
                 "; nothing written\n" + "dgrtool: render: 1 of 1 files failed; its output is not written\n",
             {"a.png"},
-            folder.Path("out3")}}) {
+            folder.Path("out3")}};
+  if (!linked) std::erase_if(cases, [](const Case& t) { return std::string_view(t.what).starts_with("a symbolic link"); });
+  for (const Case& t : cases) {
     const ToolRun run = RunDgrtool(folder, t.arguments);
     EXPECT_EQ(run.status, 1) << t.what;
     EXPECT_EQ(run.err, t.err) << t.what;
@@ -230,8 +236,8 @@ TEST(DgrtoolBatch, NeverWritesOverAnInput) {
     EXPECT_EQ(ReadAllBytes(c), Dump(20, 4)) << t.what;
     EXPECT_EQ(ReadAllBytes(reference), Dump(20, 5)) << t.what;
   }
-  EXPECT_TRUE(fs::is_symlink(folder.Path("out1/a.png")));
-  EXPECT_TRUE(fs::is_symlink(folder.Path("out3/a.png")));
+  EXPECT_EQ(IsSymbolicLink(folder.Path("out1/a.png")), linked);
+  EXPECT_EQ(IsSymbolicLink(folder.Path("out3/a.png")), linked);
 }
 
 // What cannot start is refused in one line before anything is written: a missing, wrong or

@@ -30,6 +30,9 @@ std::set<std::string> Offered(const ScratchFolder& folder, const std::vector<std
 using Words = std::set<std::string>;
 
 TEST(DgrtoolCompletion, OffersCommandsValuesAndFiles) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the completion is a bash script, and Windows has no bash";
+#endif
   ScratchFolder folder;
   std::filesystem::create_directory(folder.Path("files"));
   folder.Write("files/a.dgr", {});
@@ -62,6 +65,9 @@ TEST(DgrtoolCompletion, OffersCommandsValuesAndFiles) {
 
 // Every long option a command's help lists is offered after "--".
 TEST(DgrtoolCompletion, KnowsEveryOptionOfEveryCommand) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the completion is a bash script, and Windows has no bash";
+#endif
   ScratchFolder folder;
   std::filesystem::create_directory(folder.Path("files"));
   for (const std::string& command : ToolCommandNames(folder)) {

@@ -21,6 +21,9 @@ std::set<std::string> DiagramFileNames(const std::filesystem::path& folder) {
 }
 
 TEST(Examples, RegenerateByteForByte) {
+#ifdef _WIN32
+  GTEST_SKIP() << "the examples are made by a POSIX shell script, and Windows has no POSIX shell";
+#endif
   ScratchFolder folder;
   const std::filesystem::path examples = std::filesystem::path(DGR_SOURCE_DIR) / "examples";
   std::filesystem::create_directory(folder.Path("out"));

@@ -15,6 +15,7 @@
 #include "RunTool.h"
 #include "diagram_file/ByteEdits.h"
 #include "platform/system/DisplayText.h"
+#include "platform/system/SymbolicLink.h"
 
 namespace {
 
@@ -116,7 +117,12 @@ TEST(DgrtoolFiles, WhatIsNoRegularFileIsNamedSoAndNothingWaits) {
 TEST(DgrtoolComment, TextThatIsNotUtf8IsRefused) {
   ScratchFolder folder;
   const std::string path = folder.Write("a.dgr", Sample());
+#ifdef _WIN32
+  // A Windows command line is UTF-16: only an unpaired surrogate is no valid text there.
+  for (const std::string& text : {std::string("\xED\xA0\x80")}) {
+#else
   for (const std::string& text : {std::string("abc\xFF"), std::string("\xD0"), std::string("\xED\xA0\x80")}) {
+#endif
     const ToolRun run = RunDgrtool(folder, {"comment", path, "--set", text});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "dgrtool: " + path + ": the text is not valid UTF-8; nothing written\n");
@@ -128,15 +134,17 @@ TEST(DgrtoolRender, NeverWritesOverItsInput) {
   ScratchFolder folder;
   const std::string input = folder.Write("a.dgr", Sample());
   std::filesystem::create_hard_link(input, folder.Path("hard.dgr"));
-  std::filesystem::create_symlink(input, folder.Path("soft.png"));
+  const bool linked = MakeSymbolicLink(input, folder.Path("soft.png"));
   std::filesystem::create_directory(folder.Path("sub"));
-  for (const std::string& output : {input, folder.Path("hard.dgr"), folder.Path("soft.png"), folder.Path("sub/../a.dgr")}) {
+  std::vector<std::string> outputs = {input, folder.Path("hard.dgr"), folder.Path("sub/../a.dgr")};
+  if (linked) outputs.push_back(folder.Path("soft.png"));
+  for (const std::string& output : outputs) {
     const ToolRun run = RunDgrtool(folder, {"render", input, "-o", output});
     EXPECT_EQ(run.status, 1) << output;
     EXPECT_EQ(run.err, "dgrtool: " + output + ": is the input file; nothing written\n");
     EXPECT_EQ(ReadAllBytes(input), Sample());
   }
-  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("soft.png")));
+  EXPECT_EQ(IsSymbolicLink(folder.Path("soft.png")), linked);
 }
 
 // The reference is an input too: an output that names it under any name is refused, and so is
@@ -146,24 +154,22 @@ TEST(DgrtoolRender, NeverWritesOverItsReference) {
   const std::string input = folder.Write("a.dgr", Sample());
   const std::string reference = folder.Write("b.dgr", Sample("эталон"));
   std::filesystem::create_hard_link(reference, folder.Path("hard.png"));
-  std::filesystem::create_symlink(reference, folder.Path("soft.png"));
+  const bool linked = MakeSymbolicLink(reference, folder.Path("soft.png"));
   std::filesystem::create_directory(folder.Path("sub"));
   struct Case {
     std::string output;
     std::string role;
   };
-  for (const Case& c : std::vector<Case>{{reference, "reference"},
-                                         {folder.Path("hard.png"), "reference"},
-                                         {folder.Path("soft.png"), "reference"},
-                                         {folder.Path("sub/../b.dgr"), "reference"},
-                                         {input, "input"}}) {
+  std::vector<Case> cases = {{reference, "reference"}, {folder.Path("hard.png"), "reference"}, {folder.Path("sub/../b.dgr"), "reference"}, {input, "input"}};
+  if (linked) cases.push_back({folder.Path("soft.png"), "reference"});
+  for (const Case& c : cases) {
     const ToolRun run = RunDgrtool(folder, {"render", input, "--reference", reference, "-o", c.output});
     EXPECT_EQ(run.status, 1) << c.output;
     EXPECT_EQ(run.err, "dgrtool: " + c.output + ": is the " + c.role + " file; nothing written\n");
     EXPECT_EQ(ReadAllBytes(input), Sample());
     EXPECT_EQ(ReadAllBytes(reference), Sample("эталон"));
   }
-  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("soft.png")));
+  EXPECT_EQ(IsSymbolicLink(folder.Path("soft.png")), linked);
 }
 
 // A picture wider than a PNG file may be is refused before anything is rendered: the old output

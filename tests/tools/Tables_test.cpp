@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "RunTool.h"
@@ -150,19 +151,27 @@ TEST(DgrtoolSummary, AFolderListsItsDiagramFilesAsTheViewerDoes) {
   const std::vector<std::uint8_t> good = EncodeDiagramFile(SampleDiagram(8, 64, "", 1));
   std::vector<std::uint8_t> bad = good;
   PutLittle32(bad, 4, 0xFFFFFFFFu);
-  for (const char* name : {"site/b.dgr", "site/_x.dgr", "site/A.DGR", "site/c.Dgr", "site/notes.txt", "site/d.dgr.bak", "site/\xC0.dgr"})
-    folder.Write(name, good);
+  std::vector<std::string> names = {"site/b.dgr", "site/_x.dgr", "site/A.DGR", "site/c.Dgr", "site/notes.txt", "site/d.dgr.bak"};
+  // Windows names are UTF-16 and so never bytes that are not UTF-8.
+#ifndef _WIN32
+  names.push_back("site/\xC0.dgr");
+#endif
+  for (const std::string& name : names) folder.Write(name, good);
   folder.Write("site/bad.dgr", bad);
 
   const ToolRun run = RunDgrtool(folder, {"summary", "--format", "csv", folder.Path("site")});
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "dgrtool: " + folder.Path("site/bad.dgr") + ": segment count out of range\n" +
-                        "dgrtool: summary: 1 of 6 files is not a dump; it is left out\n");
+                        fmt::format("dgrtool: summary: 1 of {} files is not a dump; it is left out\n", names.size() - 1));
   std::vector<std::string> files;
   std::istringstream lines(run.out);
   for (std::string line; std::getline(lines, line);) files.push_back(line.substr(0, line.find(',')));
   const std::string site = platform::system::EscapedForDisplay(folder.Path("site/"));
-  EXPECT_EQ(files, (std::vector<std::string>{"file", site + "A.DGR", site + "b.dgr", site + "c.Dgr", site + "_x.dgr", site + "\\xC0.dgr"}));
+  std::vector<std::string> expected = {"file", site + "A.DGR", site + "b.dgr", site + "c.Dgr", site + "_x.dgr"};
+#ifndef _WIN32
+  expected.push_back(site + "\\xC0.dgr");
+#endif
+  EXPECT_EQ(files, expected);
 }
 
 TEST(DgrtoolDiff, ListsTheCodesThatDifferByMoreThanTheThreshold) {
@@ -240,13 +249,16 @@ TEST(DgrtoolDiff, ExitStatusTellsSameDifferentOrTrouble) {
       EXPECT_EQ(run.err, "");
     }
   }
-  // Output that cannot be written is trouble too, also when the files differ.
+  // Output that cannot be written is trouble too, also when the files differ. Windows has no
+  // device that is always full, nor the POSIX shell that redirects to it.
+#ifndef _WIN32
   for (const std::string& b : {same, other}) {
     const std::string command = ShellQuoted(DGRTOOL_PATH) + " diff " + ShellQuoted(a) + " " + ShellQuoted(b) + " >/dev/full";
     const ToolRun full = RunProgram(folder, "sh", {"-c", command});
     EXPECT_EQ(full.status, 2) << b;
     EXPECT_EQ(full.err, "dgrtool: the output cannot be written: No space left on device\n");
   }
+#endif
 }
 
 TEST(DgrtoolInfo, JsonGivesTheRecordTimeInIso8601) {

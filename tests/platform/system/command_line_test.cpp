@@ -6,11 +6,28 @@
 
 #include "platform/system/CommandLine.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/system/WideText.h"
+#endif
+
 using platform::system::ParamCount;
 using platform::system::ParamStr;
 using platform::system::SetCommandLine;
 
 namespace {
+
+// The running program's path as the system tells it.
+std::string OwnExecutable() {
+#ifdef _WIN32
+  std::wstring path(32768, L'\0');
+  path.resize(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
+  return platform::system::Utf8OfWide(path);
+#else
+  return std::filesystem::read_symlink("/proc/self/exe").string();
+#endif
+}
 
 struct CommandLineCase {
   std::vector<const char*> argv;
@@ -18,7 +35,7 @@ struct CommandLineCase {
 };
 
 TEST(CommandLineTest, CountsAndReturnsArgumentsWithTheExecutableFirst) {
-  const std::string executable = std::filesystem::read_symlink("/proc/self/exe").string();
+  const std::string executable = OwnExecutable();
   const std::vector<CommandLineCase> cases = {
       {{"prog"}, 0},
       {{"prog", "a.txt", "D:\\data\\tank7.Dgr"}, 2},
