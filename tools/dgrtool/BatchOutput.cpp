@@ -1,7 +1,11 @@
 #include "BatchOutput.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +24,9 @@
 #include "platform/system/Paths.h"
 #include "platform/system/SystemError.h"
 #include "platform/system/Utf8Path.h"
+#ifdef _WIN32
+#include "platform/system/WideText.h"
+#endif
 
 namespace dgr {
 
@@ -28,14 +35,6 @@ namespace {
 using platform::system::EscapedForDisplay;
 using platform::system::FileStamp;
 using FileKey = std::pair<std::uint64_t, std::uint64_t>;  // device and inode
-
-// Making a file in a folder takes the right to write it and, on POSIX systems, to search it;
-// Windows has no right to search a folder and refuses to be asked about one.
-#ifdef _WIN32
-constexpr int FolderWriteAccess = W_OK;
-#else
-constexpr int FolderWriteAccess = W_OK | X_OK;
-#endif
 
 FileKey KeyOf(const FileStamp& stamp) { return {stamp.Device, stamp.Inode}; }
 
@@ -49,8 +48,24 @@ struct Job {
   std::string Refusal;                   // why its output is not written, told in its turn
 };
 
+#ifdef _WIN32
+// Why outputs cannot go into folder, or nothing. Windows tells a folder's rights only by trying;
+// its read-only attribute stands for the write permission bits.
+std::optional<std::string> OutputFolderProblem(const std::string& folder) {
+  const DWORD attributes = ::GetFileAttributesW(platform::system::WideOfUtf8(folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const int error = platform::system::LastSystemError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return "the output folder does not exist";
+    return "the output folder cannot be examined: " + platform::system::SystemErrorText(error);
+  }
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return "the output folder is no folder";
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return "the output folder is read-only";
+  return std::nullopt;
+}
+#else
 // Why outputs cannot go into folder, or nothing. The write permission bits are looked at as well
-// as access(): a folder no one may write is not written by a process that could.
+// as access(): a folder no one may write is not written by a process that could. Making a file
+// in a folder takes the right to write it and to search it.
 std::optional<std::string> OutputFolderProblem(const std::string& folder) {
   struct stat info {};
   if (::stat(folder.c_str(), &info) != 0) {
@@ -59,10 +74,11 @@ std::optional<std::string> OutputFolderProblem(const std::string& folder) {
   }
   if (!S_ISDIR(info.st_mode)) return "the output folder is no folder";
   if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return "the output folder is read-only";
-  if (::access(folder.c_str(), FolderWriteAccess) != 0)
+  if (::access(folder.c_str(), W_OK | X_OK) != 0)
     return "the output folder cannot be written: " + platform::system::SystemErrorText(errno);
   return std::nullopt;
 }
+#endif
 
 // The files the inputs name: a folder stands for its diagram files as the viewer lists them,
 // and with recursion for those of its sub-folders too. Tells of sub-folders left unread and of
