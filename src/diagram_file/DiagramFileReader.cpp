@@ -1,10 +1,11 @@
 #include <algorithm>
-#include <cerrno>
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 #include "diagram_file/DiagramDecode.h"
 #include "diagram_file/DiagramFile.h"
 #include "platform/system/Files.h"
+#include "platform/system/Utf8Path.h"
 
 namespace dgr {
 
@@ -31,9 +32,11 @@ namespace {
 // Why an open of path failed, judged after the fact.
 ReadStatus OpenFailure(const std::string& path, const FileOpenFailure& failure) {
   if (failure.FoundHeld()) return ReadStatus::Held;
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::CannotOpen;
-  return S_ISDIR(info.st_mode) ? ReadStatus::Folder : ReadStatus::CannotOpen;
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(platform::system::PathOfUtf8(path), error);
+  if (status.type() == std::filesystem::file_type::not_found) return ReadStatus::Missing;
+  if (error) return ReadStatus::CannotOpen;
+  return status.type() == std::filesystem::file_type::directory ? ReadStatus::Folder : ReadStatus::CannotOpen;
 }
 
 class OpenFileSource final : public DiagramByteSource {
