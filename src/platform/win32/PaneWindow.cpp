@@ -171,8 +171,11 @@ bool PaneWindowPeer::MouseToForm(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-// Leaving for another of the form's own windows is no leaving: that window takes the moves. A
-// native control's window tells the form nothing, so the form hears of the pointer there.
+// Leaving for another of the form's own windows is no leaving: that window takes the moves, and
+// it watches for the pointer leaving from now on, since a pointer resting there sends no move
+// that would ask for it and a later jump out of the form would go unseen. (wine tells of a
+// leaving while the pointer still rests on the window.) A native control's window tells the
+// form nothing, so the form hears of the pointer there.
 void PaneWindowPeer::PointerLeft() {
   TForm* form = control_.ParentForm();
   HWND formWindow = FormWindowOf(control_);
@@ -183,7 +186,10 @@ void PaneWindowPeer::PointerLeft() {
     form->UserMouseLeave();
     return;
   }
-  if (dynamic_cast<PaneWindowPeer*>(PeerOfWindow(under))) return;
+  if (auto* pane = dynamic_cast<PaneWindowPeer*>(PeerOfWindow(under))) {
+    pane->TrackLeave();
+    return;
+  }
   ::ScreenToClient(formWindow, &point);
   form->UserMouseMove(int(point.x), int(point.y));
 }
