@@ -27,6 +27,18 @@ const ViewerWindow* Find(const std::vector<ViewerWindow>& windows, const std::st
   return nullptr;
 }
 
+// The number of pixels of the plot area on the screen that differ from expected, naming the
+// first of them.
+int DifferingPixels(const ViewerWindow& main, const TBitmap& expected, std::string* first) {
+  const TBitmap shot = CaptureScreen(main.X + PlotX, main.Y + PlotY, expected.Width(), expected.Height());
+  int differing = 0;
+  for (int y = 0; y < expected.Height(); ++y)
+    for (int x = 0; x < expected.Width(); ++x)
+      if (shot.Pixel(x, y) != expected.Pixel(x, y) && differing++ == 0)
+        *first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  return differing;
+}
+
 class WineViewerTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -90,20 +102,10 @@ TEST_P(WineViewerShowsTest, CaptionAndPlotAsOnLinux) {
   ASSERT_GE(main.Width, PlotX + expected.Width());
   ASSERT_GE(main.Height, PlotY + expected.Height());
 
-  TBitmap shot;
   int differing = 0;
   std::string first;
   // The file is read a moment after the window appears; wait for its picture.
-  WaitFor([&] {
-    shot = CaptureScreen(main.X + PlotX, main.Y + PlotY, expected.Width(), expected.Height());
-    differing = 0;
-    first.clear();
-    for (int y = 0; y < expected.Height(); ++y)
-      for (int x = 0; x < expected.Width(); ++x)
-        if (shot.Pixel(x, y) != expected.Pixel(x, y) && differing++ == 0)
-          first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return differing == 0;
-  }, std::chrono::seconds(20));
+  WaitFor([&] { return (differing = DifferingPixels(main, expected, &first)) == 0; }, std::chrono::seconds(20));
   EXPECT_EQ(differing, 0) << "pixels differ from dgrtool render --view, the first at " << first;
   EXPECT_EQ(WindowTitle(main.Id), CaptionPrefix + sample.Name);
   EXPECT_TRUE(viewer.Running());
@@ -115,6 +117,38 @@ INSTANTIATE_TEST_SUITE_P(Samples, WineViewerShowsTest,
     Sample{"depot.dgr", {"--segments", "512", "--header-length", "64", "--site-type", "16", "--seed", "2"}},
     Sample{"Резервуар 7.dgr", {"--segments", "100", "--header-length", "52", "--seed", "3"}}),
   [](const ::testing::TestParamInfo<Sample>& info) { return "Sample" + std::to_string(info.index); });
+
+// The line marking the pointer's column goes when the pointer leaves the window in one jump,
+// also after resting on the plot, where the window hears of no move for a while.
+TEST_F(WineViewerTest, PointerLineGoesWhenThePointerJumpsOut) {
+  const std::string file = Generate("station.dgr", {"--segments", "256", "--header-length", "64", "--site-type", "32", "--seed", "1"});
+  const std::string expectedPng = folder.Path("expected.png");
+  RunTool({DGRTOOL_PATH, "render", file, "--view", "-o", expectedPng});
+  TBitmap expected;
+  ASSERT_TRUE(ReadPng(expectedPng, expected));
+
+  WineViewer viewer({file});
+  const ViewerWindow main = MainWindow("station.dgr");
+  std::string first;
+  ASSERT_TRUE(WaitFor([&] { return DifferingPixels(main, expected, &first) == 0; }, std::chrono::seconds(20)));
+  const int outsideX = main.X + main.Width + 40;
+  const int outsideY = main.Y + main.Height + 40;
+  // Each time into another column: the mark, shown under a pointer standing in its column,
+  // would take the pointer itself.
+  const struct {
+    int Column;
+    int RestMs;
+  } visits[] = {{300, 50}, {420, 1500}};
+  for (const auto [column, rest] : visits) {
+    RunTool({"xdotool", "mousemove", std::to_string(main.X + PlotX + column), std::to_string(main.Y + PlotY + 150)});
+    ASSERT_TRUE(WaitFor([&] { return DifferingPixels(main, expected, &first) > 0; })) << "no line under the pointer";
+    std::this_thread::sleep_for(std::chrono::milliseconds(rest));
+    RunTool({"xdotool", "mousemove", std::to_string(outsideX), std::to_string(outsideY)});
+    EXPECT_TRUE(WaitFor([&] { return DifferingPixels(main, expected, &first) == 0; }))
+      << "after resting " << rest << " ms, the plot still differs at " << first;
+  }
+  EXPECT_TRUE(viewer.Running());
+}
 
 // A comment typed in the comment window and saved with Ctrl+S is in the file as the Linux
 // dgrtool writes it: Windows-1251 with CR LF line breaks, the rest of the file unchanged.
