@@ -6,6 +6,7 @@
 
 #include "AppFixture.h"
 #include "diagram_file/CommentSave.h"
+#include "platform/system/ErrorNumbers.h"
 #include "platform/system/FileFaults.h"
 
 using platform::forms::IDNO;
@@ -22,7 +23,7 @@ constexpr const char* LeaveQuestion = "Коментарий не сохранё�
 class FullDisk {
 public:
   FullDisk() {
-    SetFileFaultHook([](FileStep step) { return step == FileStep::Write ? ENOSPC : 0; });
+    SetFileFaultHook([](FileStep step) { return step == FileStep::Write ? DiskFullError : 0; });
   }
   ~FullDisk() { SetFileFaultHook(nullptr); }
   FullDisk(const FullDisk&) = delete;

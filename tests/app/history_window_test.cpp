@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "AppFixture.h"
 #include "app/HistoryForm.h"
 #include "diagram_file/SyntheticSeries.h"
+#include "platform/system/Utf8Path.h"
 
 using dgr::HForm;
 using dgr::RowSpanOf;
@@ -17,6 +19,11 @@ using platform::forms::VK_UP;
 using platform::forms::ssCtrl;
 
 namespace {
+
+// Paths as the system reads them: the tool's lists join folders and names with '/', which
+// Windows takes as its own separator.
+std::filesystem::path AsPath(const std::string& path) { return platform::system::PathOfUtf8(path); }
+
 
 constexpr std::int64_t Day = dgr::SecondsPerDay;
 
@@ -61,7 +68,7 @@ TEST_F(HistoryWindowTest, ShowsTheShownDumpsSensorInTimeOrderWithTheShownDumpMar
   ASSERT_NE(HForm, nullptr);
   EXPECT_TRUE(HForm->Visible());
   ASSERT_EQ(Rows(), 5u);
-  for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(PathOfRow(k), days[k]) << k;
+  for (std::size_t k = 0; k < 5; ++k) EXPECT_EQ(AsPath(PathOfRow(k)), AsPath(days[k])) << k;
   const auto& picture = static_cast<const dgr::THistoryPicture&>(*HForm->imHistory->Source());
   EXPECT_EQ(picture.MarkedRow(), std::optional<std::size_t>(2));
   EXPECT_EQ(HForm->ChosenRow(), std::optional<std::size_t>(2));
@@ -85,13 +92,13 @@ TEST_F(HistoryWindowTest, AClickOnARowOpensThatDumpAndMovesTheMark) {
   Open(days[5]);
   OpenHistory();
   ClickRow(1);
-  EXPECT_EQ(MForm->CurrentFile(), days[1]);
+  EXPECT_EQ(AsPath(MForm->CurrentFile()), AsPath(days[1]));
   const auto& picture = static_cast<const dgr::THistoryPicture&>(*HForm->imHistory->Source());
   EXPECT_EQ(picture.MarkedRow(), std::optional<std::size_t>(1));
   // Leafing on in the diagram window moves the mark too.
   MForm->sbNext->UserClick();
   EXPECT_EQ(static_cast<const dgr::THistoryPicture&>(*HForm->imHistory->Source()).MarkedRow(),
-            std::optional<std::size_t>(std::find(days.begin(), days.end(), MForm->CurrentFile()) - days.begin()));
+            std::optional<std::size_t>(std::find_if(days.begin(), days.end(), [](const std::string& day) { return AsPath(day) == AsPath(MForm->CurrentFile()); }) - days.begin()));
 }
 
 TEST_F(HistoryWindowTest, UpDownHomeEndChooseAndEnterOpens) {
@@ -107,10 +114,10 @@ TEST_F(HistoryWindowTest, UpDownHomeEndChooseAndEnterOpens) {
                         Step{VK_HOME, 0}, Step{VK_DOWN, 1}}) {
     HForm->UserKeyDown(s.key);
     EXPECT_EQ(HForm->ChosenRow(), std::optional<std::size_t>(s.chosen)) << s.key;
-    EXPECT_EQ(MForm->CurrentFile(), days[2]) << "choosing opens nothing";
+    EXPECT_EQ(AsPath(MForm->CurrentFile()), AsPath(days[2])) << "choosing opens nothing";
   }
   HForm->UserKeyDown(VK_RETURN);
-  EXPECT_EQ(MForm->CurrentFile(), days[1]);
+  EXPECT_EQ(AsPath(MForm->CurrentFile()), AsPath(days[1]));
 }
 
 TEST_F(HistoryWindowTest, AnUnsavedCommentIsAskedAboutBeforeADumpIsOpened) {
@@ -123,7 +130,7 @@ TEST_F(HistoryWindowTest, AnUnsavedCommentIsAskedAboutBeforeADumpIsOpened) {
   Headless().AnswerNextQuestion(IDNO);
   ClickRow(2);
   EXPECT_EQ(Headless().Questions().size(), 1u);
-  EXPECT_EQ(MForm->CurrentFile(), days[2]);
+  EXPECT_EQ(AsPath(MForm->CurrentFile()), AsPath(days[2]));
   EXPECT_EQ(CommentArea(days[0], 64, 32), Bytes("x"));
 }
 

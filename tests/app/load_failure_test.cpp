@@ -1,7 +1,9 @@
 // A file that cannot be shown: the diagram window says why over an emptied plot, nothing of the
 // file shown before stays, and no edit can be saved anywhere until a file is shown again.
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <cstring>
 #include <filesystem>
@@ -46,7 +48,11 @@ protected:
         folder.Write("b.dgr", bytes);
         break;
       }
-      case Failure::NotAFile: ::mkfifo(path.c_str(), 0644); break;
+      case Failure::NotAFile:
+#ifndef _WIN32
+        ::mkfifo(path.c_str(), 0644);
+#endif
+        break;
     }
     return path;
   }
@@ -63,6 +69,9 @@ protected:
 
 TEST_P(LoadFailureTest, SaysWhyAndLeavesNothingOfThePreviousFile) {
   const FailureCase& c = GetParam();
+#ifdef _WIN32
+  if (c.failure == Failure::NotAFile) GTEST_SKIP() << "Windows has no FIFOs";
+#endif
   DiagramFile first = Diagram(256, 32, "abc");
   first.FuelLevelWhole = 1234;
   first.LevelCorrection = -15;

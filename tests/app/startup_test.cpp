@@ -148,7 +148,9 @@ TEST_F(AppTest, OpenDialogStartsInTheFolderOfTheFileChosenLast) {
   Open(folder.Path("two/missing.dgr"));
   Open(b);
   const std::string program = ExtractFilePath(ParamStr(0));
-  const std::vector<std::string> expected{program, program, base + "one/", base + "one/", base + "two/"};
+  const std::string separator(1, char(std::filesystem::path::preferred_separator));
+  const std::vector<std::string> expected{program, program, base + "one" + separator, base + "one" + separator,
+                                          base + "two" + separator};
   ASSERT_EQ(Headless().DialogRuns().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Headless().DialogRuns()[i].InitialDir, expected[i]) << i;
 }
