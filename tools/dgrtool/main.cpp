@@ -41,6 +41,8 @@ int Run(int argc, char** argv) {
   CLI::App app{"dgrtool: read, annotate, render, export and generate sensor diagram files (.dgr)", "dgrtool"};
   app.set_version_flag("--version", "dgrtool " + std::string(dgr::Version));
   app.require_subcommand(1);
+  // /name is a path on every system, never an option (CLI11 reads it as one on Windows).
+  app.allow_windows_style_options(false);
   dgr::RegisterToolCommands(app, status);
   try {
     app.parse(argc, argv);
