@@ -125,7 +125,7 @@ void ExpectSame(const TBitmap& shown, const TBitmap& expected, const std::string
       ASSERT_EQ(shown.Pixel(x, y), expected.Pixel(x, y)) << what << " at " << x << "," << y;
 }
 
-struct LayerSpec {
+struct LayerShape {
   int width;
   bool sparse;
   bool transparent;
@@ -134,7 +134,7 @@ struct LayerSpec {
 
 struct SceneCase {
   const char* name;
-  std::vector<LayerSpec> layers;
+  std::vector<LayerShape> layers;
   TRect area;
   // Whether the shown runs cover the area, so that they go to the screen as they are.
   bool straight;
@@ -150,8 +150,8 @@ TEST_P(SceneTest, ShowsWhatTheWholePicturesShowAtEveryPan) {
   std::vector<std::unique_ptr<Layer>> owned;
   std::vector<Layer*> layers;
   for (std::size_t i = 0; i < c.layers.size(); ++i) {
-    const LayerSpec& spec = c.layers[i];
-    owned.push_back(std::make_unique<Layer>(spec.width, std::uint8_t(i + 1), spec.sparse, spec.transparent, spec.bounds));
+    const LayerShape& shape = c.layers[i];
+    owned.push_back(std::make_unique<Layer>(shape.width, std::uint8_t(i + 1), shape.sparse, shape.transparent, shape.bounds));
     layers.push_back(owned.back().get());
   }
   for (const int pan : {0, 10, 5, 140, 139, 700, 3, 0}) {
