@@ -34,18 +34,6 @@ bool FileExists(const std::string& path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
 }
 
-FileHandle::~FileHandle() { Close(); }
-
-FileHandle::FileHandle(FileHandle&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
-
-FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
-  if (this != &other) {
-    Close();
-    descriptor_ = std::exchange(other.descriptor_, -1);
-  }
-  return *this;
-}
-
 void FileHandle::Close() {
   if (descriptor_ >= 0) ::_close(descriptor_);
   descriptor_ = -1;
@@ -109,17 +97,6 @@ bool FileHandle::Truncate() const {
 }
 
 bool FileOpenFailure::FoundHeld() const { return IsHeld(Error); }
-
-FileHandle FileOpenResult::TakeHandle() {
-  if (auto* handle = std::get_if<FileHandle>(&result_)) return std::move(*handle);
-  return {};
-}
-
-const FileOpenFailure& FileOpenResult::Failure() const {
-  static const FileOpenFailure none;
-  const auto* failure = std::get_if<FileOpenFailure>(&result_);
-  return failure ? *failure : none;
-}
 
 namespace {
 
