@@ -46,7 +46,12 @@ int RunWindowsProgram(const std::string& program, const std::vector<std::string>
   startup.hStdInput = InheritedFile(input.empty() ? "NUL" : input, false);
   PROCESS_INFORMATION process{};
   DWORD status = DWORD(-1);
-  if (::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+  // wine now and then fails to start a process while the machine is busy: a start is tried
+  // again, never a run.
+  bool started = false;
+  for (int attempt = 0; attempt < 3 && !started; ++attempt)
+    started = ::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process) != 0;
+  if (started) {
     ::WaitForSingleObject(process.hProcess, INFINITE);
     ::GetExitCodeProcess(process.hProcess, &status);
     ::CloseHandle(process.hThread);
