@@ -3,6 +3,7 @@
 #include "app/MForm.h"
 #include "platform/forms/ControlDefinition.h"
 #include "platform/system/Cp1251.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
@@ -20,16 +21,19 @@ using platform::graphics::clBtnFace;
 using platform::graphics::clRed;
 using platform::graphics::clWindow;
 using platform::system::CanEncodeCp1251;
+using platform::system::Tr;
+using platform::system::TrFormat;
+using platform::system::TrMark;
 
 TCForm* CForm = nullptr;
 
 namespace {
-constexpr const char* CommentCaption = "Коментарии";
+constexpr const char* CommentCaption = TrMark("Коментарии");
 }
 
 TCForm::TCForm() : modified_(false) {
   SetName("CForm");
-  SetCaption(CommentCaption);
+  SetCaption(Tr(CommentCaption));
   SetBorderStyle(bsSizeToolWin);
   SetBounds(1125, 133, 0, 0);
   SetClientWidth(359);
@@ -48,11 +52,11 @@ TCForm::TCForm() : modified_(false) {
   Panel1 = Place<TPanel>(this, this, "Panel1", 0, 446, 359, 33);
   Panel1->SetAlign(alBottom);
   btSave = Place<TButton>(this, Panel1, "btSave", 264, 8, 89, 20);
-  btSave->SetCaption("СОХРАНИТЬ");
-  ShowHintText(btSave, "Записать коментарий в файл (Ctrl+S); Esc: к диаграмме");
+  btSave->SetCaption(Tr("СОХРАНИТЬ"));
+  ShowHintText(btSave, Tr("Записать коментарий в файл (Ctrl+S); Esc: к диаграмме"));
   SetFont(btSave, 11, true);
   cbSave = Place<TCheckBox>(this, Panel1, "cbSave", 6, 9, 219, 17);
-  cbSave->SetCaption("Всегда сохранять изменения");
+  cbSave->SetCaption(Tr("Всегда сохранять изменения"));
   cbSave->SetChecked(true);
   pnNotice = Place<TPanel>(this, this, "pnNotice", 0, 412, 359, 34);
   pnNotice->SetAlign(alBottom);
@@ -112,7 +116,7 @@ void TCForm::MarkSaved() {
 }
 
 void TCForm::ShowSaveProblem(const std::string& reason) {
-  pnNotice->SetCaption("Коментарий не сохранён:\n" + reason);
+  pnNotice->SetCaption(TrFormat("Коментарий не сохранён:\n{}", reason));
   pnNotice->SetVisible(true);
 }
 

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <fmt/format.h>
-
 #include "app/HistoryFit.h"
 #include "app/MForm.h"
 #include "diagram_file/Readouts.h"
 #include "history/HistoryColours.h"
 #include "platform/forms/ControlDefinition.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
@@ -42,11 +41,14 @@ using platform::forms::bsFrame;
 using platform::forms::mbLeft;
 using platform::forms::sbVertical;
 using platform::forms::sbsSunken;
+using platform::system::Tr;
+using platform::system::TrFormat;
+using platform::system::TrMark;
 
 THForm* HForm = nullptr;
 
 namespace {
-constexpr const char* HistoryCaption = "История";
+constexpr const char* HistoryCaption = TrMark("История");
 constexpr int ReadoutHeight = 24;
 constexpr int LeftOutHeight = 20;
 constexpr int ScrollBarWidth = 16;
@@ -61,7 +63,7 @@ std::string FolderOf(const std::string& path) {
 
 THForm::THForm() : scan_(std::make_shared<HistoryScan>()) {
   SetName("HForm");
-  SetCaption(HistoryCaption);
+  SetCaption(Tr(HistoryCaption));
   SetBorderStyle(bsSizeToolWin);
   SetClientWidth(700);
   SetClientHeight(500);
@@ -127,9 +129,9 @@ void THForm::ShowHistoryOf(const std::string& shownFile) {
   imHistory->SetBounds(0, 0, picture_->Width(), picture_->Height());
   imHistory->SetVisible(!scan_->Dumps.empty());
 
-  std::string caption = HistoryCaption;
+  std::string caption = Tr(HistoryCaption);
   if (!scan_->Dumps.empty())
-    caption += fmt::format(" : датчик № {} : {}", scan_->Sensor, platform::system::ExtractFileName(folder_));
+    caption += TrFormat(" : датчик № {} : {}", scan_->Sensor, platform::system::ExtractFileName(folder_));
   SetCaption(caption);
   ShowLeftOut();
   FitToScreen();
@@ -138,8 +140,8 @@ void THForm::ShowHistoryOf(const std::string& shownFile) {
     Choose(shown.value_or(scan_->Dumps.size() - 1));
   } else {
     bvChoice->SetVisible(false);
-    stDump->SetCaption(scan_->ShownProblem ? "Нет истории: " + *scan_->ShownProblem
-                                           : std::string("В папке нет дампов этого датчика"));
+    stDump->SetCaption(scan_->ShownProblem ? TrFormat("Нет истории: {}", *scan_->ShownProblem)
+                                           : std::string(Tr("В папке нет дампов этого датчика")));
   }
 }
 
@@ -211,19 +213,19 @@ void THForm::Choose(std::size_t row) {
 
 void THForm::ShowDump(std::size_t row, std::optional<std::int32_t> segment) {
   const HistoryDump& dump = scan_->Dumps[row];
-  std::string text = fmt::format("{}   {}   ТОПЛИВО {}   ВОДА {}", platform::system::ExtractFileName(dump.Path),
+  std::string text = TrFormat("{}   {}   ТОПЛИВО {}   ВОДА {}", platform::system::ExtractFileName(dump.Path),
                                  ReadoutText(dump.Header, "stDTime").value_or(""),
                                  ReadoutText(dump.Header, "stFLvl").value_or(""),
                                  ReadoutText(dump.Header, "stWLvl").value_or(""));
-  if (segment) text += fmt::format("   СЕГМЕНТ {}", *segment);
+  if (segment) text += TrFormat("   СЕГМЕНТ {}", *segment);
   stDump->SetCaption(text);
 }
 
 void THForm::ShowLeftOut() {
   const std::size_t count = scan_->LeftOut.size();
   pnLeftOut->SetCaption(count == 0 ? std::string()
-                                   : fmt::format("Не вошли в историю: {} (другой датчик, другое число сегментов "
-                                                 "или не дамп)",
+                                   : TrFormat("Не вошли в историю: {} (другой датчик, другое число сегментов "
+                                              "или не дамп)",
                                                  count));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/system/CommandLine.h"
 #include "platform/system/Files.h"
 #include "platform/system/Text.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
@@ -23,6 +24,7 @@ using platform::system::ParamCount;
 using platform::system::ParamStr;
 using platform::system::Pos;
 using platform::system::UpperCase;
+using platform::system::Tr;
 
 TMForm* MForm = nullptr;
 
@@ -200,20 +202,20 @@ bool TMForm::TakeSaveResult(const CommentSaveResult& result) {
 
 // Any answer but No saves.
 bool TMForm::AskSaveComment() {
-  return MessageBoxA(nullptr, "Коментарий изменён\nно не сохранён.\nСохранить?", ProgramName, MB_YESNO | MB_ICONQUESTION) !=
+  return MessageBoxA(nullptr, Tr("Коментарий изменён\nно не сохранён.\nСохранить?"), ProgramName, MB_YESNO | MB_ICONQUESTION) !=
          IDNO;
 }
 
 // Only Yes writes over the other program's change; anything else keeps it.
 ChangedFileChoice TMForm::AskOverwriteChanged() {
-  overwroteTheirs_ = MessageBoxA(nullptr, "Файл изменён другой программой.\nЗаписать коментарий поверх\nего изменений?",
+  overwroteTheirs_ = MessageBoxA(nullptr, Tr("Файл изменён другой программой.\nЗаписать коментарий поверх\nего изменений?"),
                                  ProgramName, MB_YESNO | MB_ICONQUESTION) == IDYES;
   return overwroteTheirs_ ? ChangedFileChoice::Overwrite : ChangedFileChoice::KeepTheirs;
 }
 
 // Only Yes gives the text up.
 bool TMForm::AskLeaveUnsaved() {
-  return MessageBoxA(nullptr, "Коментарий не сохранён.\nПродолжить без сохранения?", ProgramName,
+  return MessageBoxA(nullptr, Tr("Коментарий не сохранён.\nПродолжить без сохранения?"), ProgramName,
                      MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 

@@ -16,7 +16,9 @@
 #include "platform/forms/ControlDefinition.h"
 #include "platform/system/CommandLine.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Translation.h"
 #include "view/DesignSizes.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
@@ -69,6 +71,9 @@ using platform::graphics::clRed;
 using platform::graphics::clWindowText;
 using platform::system::ExtractFilePath;
 using platform::system::ParamStr;
+using platform::system::Tr;
+using platform::system::TrFormat;
+using platform::system::TrMark;
 
 namespace {
 
@@ -109,7 +114,7 @@ TPanel* GroupPanel(TComponent* owner, TWinControl* parent, const char* name, int
 // The visibility button of the curve drawn index-th, tagged with index; key index + 1 clicks it.
 TSpeedButton* VisibilityButton(TComponent* owner, TWinControl* parent, const char* name, int left, int index) {
   auto* button = Place<TSpeedButton>(owner, parent, name, left, 13, 22, 14);
-  ShowHintText(button, ("Видимость (" + std::to_string(index + 1) + ")").c_str());
+  ShowHintText(button, TrFormat("Видимость ({})", index + 1).c_str());
   button->SetGroupIndex(index + 1);
   button->SetAllowAllUp(true);
   button->SetDown(true);
@@ -166,11 +171,11 @@ struct CurveDesign {
 };
 
 constexpr std::array<CurveDesign, CurveCount> CurveDesigns{{
-    {&TMForm::imCode, "imCode", &TMForm::stSVal, "stSVal", 140, "Код с датчика", &TMForm::SpeedButton2, "SpeedButton2",
+    {&TMForm::imCode, "imCode", &TMForm::stSVal, "stSVal", 140, TrMark("Код с датчика"), &TMForm::SpeedButton2, "SpeedButton2",
      &TMForm::Panel5, "Panel5"},
-    {&TMForm::imAir, "imAir", &TMForm::stAVal, "stAVal", 242, "Код воздуха", &TMForm::SpeedButton3, "SpeedButton3",
+    {&TMForm::imAir, "imAir", &TMForm::stAVal, "stAVal", 242, TrMark("Код воздуха"), &TMForm::SpeedButton3, "SpeedButton3",
      &TMForm::Panel6, "Panel6"},
-    {&TMForm::imFuel, "imFuel", &TMForm::stFVal, "stFVal", 191, "Код топлива", &TMForm::SpeedButton4, "SpeedButton4",
+    {&TMForm::imFuel, "imFuel", &TMForm::stFVal, "stFVal", 191, TrMark("Код топлива"), &TMForm::SpeedButton4, "SpeedButton4",
      &TMForm::Panel7, "Panel7"},
 }};
 
@@ -197,7 +202,7 @@ void TMForm::DefineControls() {
 
 void TMForm::DefineWindow() {
   SetName("MForm");
-  SetCaption(DiagramCaptionBase);
+  SetCaption(Tr(DiagramCaptionBase));
   SetBorderStyle(bsSingle);
   SetPosition(poDesktopCenter);
   SetBounds(DesignWindowLeft, 119, 0, 0);
@@ -236,20 +241,20 @@ void TMForm::DefinePlotPanel() {
 void TMForm::DefineReadoutPanel() {
   pDat = Place<TPanel>(this, this, "pDat", 0, 373, 711, 125);
   pDat->SetBevelOuter(bvNone);
-  Label1 = ReadoutLabel(this, pDat, "Label1", "ТОПЛИВО", 1, 9, 62, 13);
-  Label2 = ReadoutLabel(this, pDat, "Label2", "ВОДА", 505, 9, 36, 13);
-  Label3 = ReadoutLabel(this, pDat, "Label3", "СЕГМЕНТ", 17, 33, 59, 13);
-  Label4 = ReadoutLabel(this, pDat, "Label4", "ТАНГЕНС", 17, 57, 58, 13);
-  Label5 = ReadoutLabel(this, pDat, "Label5", "ДОБАВКА", 17, 81, 60, 13);
-  Label6 = ReadoutLabel(this, pDat, "Label6", "СЕГМЕНТ", 521, 33, 59, 13);
-  Label7 = ReadoutLabel(this, pDat, "Label7", "ВОЗДУХ", 337, 33, 53, 13);
-  Label9 = ReadoutLabel(this, pDat, "Label9", "ПЕРЕХОД", 337, 57, 61, 13);
-  Label10 = ReadoutLabel(this, pDat, "Label10", "ШКАЛА", 185, 33, 44, 13);
-  Label11 = ReadoutLabel(this, pDat, "Label11", "ШУМ", 185, 57, 30, 13);
-  Label12 = ReadoutLabel(this, pDat, "Label12", "ДЕЛЬТА", 185, 81, 52, 13);
+  Label1 = ReadoutLabel(this, pDat, "Label1", Tr("ТОПЛИВО"), 1, 9, 62, 13);
+  Label2 = ReadoutLabel(this, pDat, "Label2", Tr("ВОДА"), 505, 9, 36, 13);
+  Label3 = ReadoutLabel(this, pDat, "Label3", Tr("СЕГМЕНТ"), 17, 33, 59, 13);
+  Label4 = ReadoutLabel(this, pDat, "Label4", Tr("ТАНГЕНС"), 17, 57, 58, 13);
+  Label5 = ReadoutLabel(this, pDat, "Label5", Tr("ДОБАВКА"), 17, 81, 60, 13);
+  Label6 = ReadoutLabel(this, pDat, "Label6", Tr("СЕГМЕНТ"), 521, 33, 59, 13);
+  Label7 = ReadoutLabel(this, pDat, "Label7", Tr("ВОЗДУХ"), 337, 33, 53, 13);
+  Label9 = ReadoutLabel(this, pDat, "Label9", Tr("ПЕРЕХОД"), 337, 57, 61, 13);
+  Label10 = ReadoutLabel(this, pDat, "Label10", Tr("ШКАЛА"), 185, 33, 44, 13);
+  Label11 = ReadoutLabel(this, pDat, "Label11", Tr("ШУМ"), 185, 57, 30, 13);
+  Label12 = ReadoutLabel(this, pDat, "Label12", Tr("ДЕЛЬТА"), 185, 81, 52, 13);
   Bevel1 = Place<TBevel>(this, pDat, "Bevel1", 489, 15, 4, 73);
   Bevel1->SetShape(bsLeftLine);
-  Label8 = ReadoutLabel(this, pDat, "Label8", "ПОПРАВКА", 326, 9, 68, 13);
+  Label8 = ReadoutLabel(this, pDat, "Label8", Tr("ПОПРАВКА"), 326, 9, 68, 13);
   stFLvl = ReadoutField(this, pDat, "stFLvl", 73, 7, 89, 17);
   stWLvl = ReadoutField(this, pDat, "stWLvl", 577, 7, 89, 17);
   stCFsn = ReadoutField(this, pDat, "stCFsn", 89, 31, 73, 17);
@@ -271,16 +276,16 @@ void TMForm::DefineReadoutPanel() {
   stSAdr = HeaderField(this, Panel9, "stSAdr", 362, 120);
   stDTime = HeaderField(this, Panel9, "stDTime", 490, 215);
   stVer = HeaderField(this, Panel9, "stVer", 1, 160);
-  stVer->SetHint("Версия датчика");
+  stVer->SetHint(Tr("Версия датчика"));
 
   stRFLvl = ReadoutField(this, pDat, "stRFLvl", 185, 7, 89, 17);
-  ShowHintText(stRFLvl, "Топливо без поправки");
+  ShowHintText(stRFLvl, Tr("Топливо без поправки"));
   stRFLvl->SetVisible(false);
   stLX = ReadoutField(this, pDat, "stLX", 504, 79, 193, 17);
-  LabelRef = ReadoutLabel(this, pDat, "LabelRef", "ЭТАЛОН", 505, 57, 56, 13);
+  LabelRef = ReadoutLabel(this, pDat, "LabelRef", Tr("ЭТАЛОН"), 505, 57, 56, 13);
   stRVal = ReadoutField(this, pDat, "stRVal", 577, 55, 89, 17);
   stRVal->Font()->SetColor(ReferenceCurve.Color);
-  ShowHintText(stRVal, "Код эталона под указателем (разница: показанный файл минус эталон)");
+  ShowHintText(stRVal, Tr("Код эталона под указателем (разница: показанный файл минус эталон)"));
   LabelRef->SetVisible(false);
   stRVal->SetVisible(false);
 }
@@ -299,25 +304,25 @@ void TMForm::DefineToolBar() {
 void TMForm::DefineCursorReadout() {
   Panel3 = GroupPanel(this, Panel2, "Panel3", 413, 1, 292, 31);
   StaticText1 = Place<TStaticText>(this, Panel3, "StaticText1", 1, 8, 73, 15);
-  StaticText1->SetCaption("СЕГМЕНТ :");
+  StaticText1->SetCaption(Tr("СЕГМЕНТ :"));
   StaticText1->SetAlignment(taRightJustify);
   StaticText1->SetColor(clBtnFace);
   NavyCaptionFont(StaticText1);
-  stSeg = CursorField(this, Panel3, "stSeg", 76, 53, "Номер сегмента", clWindowText);
+  stSeg = CursorField(this, Panel3, "stSeg", 76, 53, Tr("Номер сегмента"), clWindowText);
   for (const CurveTraits& curve : Curves) {
     const CurveDesign& design = CurveDesigns[IndexOf(curve.Id)];
-    this->*design.Value = CursorField(this, Panel3, design.ValueName, design.ValueLeft, 45, design.ValueHint, curve.Color);
+    this->*design.Value = CursorField(this, Panel3, design.ValueName, design.ValueLeft, 45, Tr(design.ValueHint), curve.Color);
   }
 }
 
 void TMForm::DefineSiteModeButtons() {
   rbAZS = Place<TRadioButton>(this, Panel2, "rbAZS", 241, 8, 41, 17);
-  rbAZS->SetCaption("АЗС");
+  rbAZS->SetCaption(Tr("АЗС"));
   rbAZS->SetAlignment(taLeftJustify);
   SetFont(rbAZS, 11, true);
   rbAZS->SetChecked(true);
   rbNB = Place<TRadioButton>(this, Panel2, "rbNB", 293, 8, 40, 17);
-  rbNB->SetCaption("НБ");
+  rbNB->SetCaption(Tr("НБ"));
   rbNB->SetAlignment(taRightJustify);
   SetFont(rbNB, 11, true);
 }
@@ -327,56 +332,56 @@ void TMForm::DefineFileButtons() {
   Panel4 = GroupPanel(this, Panel2, "Panel4", 1, 1, 232, 31);
   Panel4->SetAlign(alLeft);
   // The program's version, shown over the gaps between the file buttons.
-  ShowHintText(Panel4, ("dgrview, версия " + std::string(dgr::Version)).c_str());
+  ShowHintText(Panel4, TrFormat("dgrview, версия {}", dgr::Version).c_str());
   sbFOpen = Place<TSpeedButton>(this, Panel4, "sbFOpen", 4, 4, 31, 22);
-  ShowHintText(sbFOpen, "Открыть файл (Ctrl+O)");
+  ShowHintText(sbFOpen, Tr("Открыть файл (Ctrl+O)"));
   sbFOpen->SetFlat(true);
   sbFOpen->SetGlyph(OpenFileGlyph());
   sbFOpen->SetSpacing(0);
   sbPrev = Place<TSpeedButton>(this, Panel4, "sbPrev", 37, 4, 23, 22);
   sbPrev->SetCaption("<<");
-  ShowHintText(sbPrev, "Предидущий (Left, Page Up)");
+  ShowHintText(sbPrev, Tr("Предидущий (Left, Page Up)"));
   sbPrev->SetFlat(true);
   SetFont(sbPrev, 13, true);
   sbPrev->SetEnabled(false);
   sbPrev->SetTag(0);
   sbNext = Place<TSpeedButton>(this, Panel4, "sbNext", 60, 4, 23, 22);
   sbNext->SetCaption(">>");
-  ShowHintText(sbNext, "Следующий (Right, Page Down)");
+  ShowHintText(sbNext, Tr("Следующий (Right, Page Down)"));
   sbNext->SetFlat(true);
   SetFont(sbNext, 13, true);
   sbNext->SetEnabled(false);
   sbNext->SetTag(1);
   sbComent = Place<TSpeedButton>(this, Panel4, "sbComent", 85, 4, 23, 22);
-  ShowHintText(sbComent, "Коментарии (F2: писать коментарий)");
+  ShowHintText(sbComent, Tr("Коментарии (F2: писать коментарий)"));
   sbComent->SetFlat(true);
   sbComent->SetGlyph(CommentGlyph());
   sbComent->SetGroupIndex(1);
   sbComent->SetAllowAllUp(true);
   sbRef = Place<TSpeedButton>(this, Panel4, "sbRef", 108, 4, 23, 22);
-  ShowHintText(sbRef, "Сравнить с эталоном: другим файлом того же числа сегментов (Ctrl+R)");
+  ShowHintText(sbRef, Tr("Сравнить с эталоном: другим файлом того же числа сегментов (Ctrl+R)"));
   sbRef->SetFlat(true);
   sbRef->SetGlyph(ReferenceGlyph());
   sbRef->SetGroupIndex(2);
   sbRef->SetAllowAllUp(true);
   sbRef->SetEnabled(false);
   sbSavePicture = Place<TSpeedButton>(this, Panel4, "sbSavePicture", 131, 4, 23, 22);
-  ShowHintText(sbSavePicture, "Сохранить рисунок (видимую часть, Ctrl+P; весь: Ctrl+Shift+P)");
+  ShowHintText(sbSavePicture, Tr("Сохранить рисунок (видимую часть, Ctrl+P; весь: Ctrl+Shift+P)"));
   sbSavePicture->SetFlat(true);
   sbSavePicture->SetGlyph(SavePictureGlyph());
   sbSavePicture->SetTag(0);
   sbHistory = Place<TSpeedButton>(this, Panel4, "sbHistory", 154, 4, 23, 22);
-  ShowHintText(sbHistory, "История: все дампы этого датчика в папке (Ctrl+H)");
+  ShowHintText(sbHistory, Tr("История: все дампы этого датчика в папке (Ctrl+H)"));
   sbHistory->SetFlat(true);
   sbHistory->SetGlyph(HistoryGlyph());
   sbHistory->SetEnabled(false);
   cbZoom = Place<TComboBox>(this, Panel4, "cbZoom", 180, 3, 50, 24);
-  ShowHintText(cbZoom, "Масштаб (+, -); \"всё\": весь файл в окне");
+  ShowHintText(cbZoom, Tr("Масштаб (+, -); \"всё\": весь файл в окне"));
   cbZoom->SetStyle(csDropDownList);
   SetFont(cbZoom, 13, true);
   cbZoom->SetItemHeight(16);
   // The items in the order of ZoomFactor; the last shows the whole file.
-  cbZoom->SetItems({"х1", "х2", "х4", "всё"});
+  cbZoom->SetItems({Tr("х1"), Tr("х2"), Tr("х4"), Tr("всё")});
   cbZoom->SetItemIndex(0);
 }
 
@@ -409,21 +414,21 @@ void TMForm::DefinePopupMenu() {
   pmFile->SetAutoHotkeys(maManual);
   miOpenFile = new TMenuItem(this);
   miOpenFile->SetName("miOpenFile");
-  miOpenFile->SetCaption("Открыть файл");
+  miOpenFile->SetCaption(Tr("Открыть файл"));
   miSavePicture = new TMenuItem(this);
   miSavePicture->SetName("miSavePicture");
-  miSavePicture->SetCaption("Сохранить рисунок");
+  miSavePicture->SetCaption(Tr("Сохранить рисунок"));
   miSavePicture->SetTag(0);
   miSaveWholePicture = new TMenuItem(this);
   miSaveWholePicture->SetName("miSaveWholePicture");
-  miSaveWholePicture->SetCaption("Сохранить весь рисунок");
+  miSaveWholePicture->SetCaption(Tr("Сохранить весь рисунок"));
   miSaveWholePicture->SetTag(1);
   N2 = new TMenuItem(this);
   N2->SetName("N2");
   N2->SetCaption("-");
   miExit = new TMenuItem(this);
   miExit->SetName("miExit");
-  miExit->SetCaption("Выход из программы");
+  miExit->SetCaption(Tr("Выход из программы"));
   pmFile->Add(miOpenFile);
   pmFile->Add(miSavePicture);
   pmFile->Add(miSaveWholePicture);
@@ -434,19 +439,19 @@ void TMForm::DefinePopupMenu() {
 void TMForm::DefineDialogsAndTimers() {
   FOpen = new TOpenDialog(this);
   FOpen->SetName("FOpen");
-  FOpen->SetFilter("Diagr.Files(*.dgr)|*.dgr");
+  FOpen->SetFilter(Tr("Diagr.Files(*.dgr)|*.dgr"));
   FOpen->SetInitialDir(ExtractFilePath(ParamStr(0)));
   FOpen->SetOptions(ofReadOnly | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
 
   FRef = new TOpenDialog(this);
   FRef->SetName("FRef");
-  FRef->SetTitle("Эталон для сравнения");
-  FRef->SetFilter("Diagr.Files(*.dgr)|*.dgr");
+  FRef->SetTitle(Tr("Эталон для сравнения"));
+  FRef->SetFilter(Tr("Diagr.Files(*.dgr)|*.dgr"));
   FRef->SetOptions(ofReadOnly | ofHideReadOnly | ofFileMustExist | ofEnableSizing);
   FSavePicture = new TSaveDialog(this);
   FSavePicture->SetName("FSavePicture");
-  FSavePicture->SetTitle("Сохранить рисунок");
-  FSavePicture->SetFilter("Рисунок PNG (*.png)|*.png");
+  FSavePicture->SetTitle(Tr("Сохранить рисунок"));
+  FSavePicture->SetFilter(Tr("Рисунок PNG (*.png)|*.png"));
   FSavePicture->SetDefaultExt("png");
 
   Tmr = new TTimer(this);

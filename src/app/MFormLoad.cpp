@@ -7,10 +7,13 @@
 #include "diagram_file/LoadNotice.h"
 #include "diagram_file/SiteMode.h"
 #include "platform/system/FileStamp.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
 using platform::system::StampOfPath;
+using platform::system::Tr;
+using platform::system::TrFormat;
 
 void TMForm::ShowFile(CommentStep comment) {
   stSAdr->SetCaption("");
@@ -28,7 +31,7 @@ void TMForm::ShowFile(CommentStep comment) {
 bool TMForm::LoadFile(CommentStep comment) {
   const std::string path = CurrentFile();
   loaded_.reset();
-  SetCaption(DiagramCaptionBase);
+  SetCaption(Tr(DiagramCaptionBase));
   for (std::size_t i = 0; i < readouts_.size(); ++i)
     if (Readouts()[i].EmptiedByLoad) readouts_[i]->SetCaption("");
 
@@ -63,8 +66,7 @@ bool TMForm::LoadFile(CommentStep comment) {
   if (reference_ && reference_->CodeData.size() != std::size_t(segmentCount_)) {
     const std::size_t referenceCount = reference_->CodeData.size();
     ClearReference();
-    ShowPlotNotice("Эталон убран: в показанном файле " + std::to_string(segmentCount_) + " сегм., а в эталоне " +
-                   std::to_string(referenceCount) + ".");
+    ShowPlotNotice(TrFormat("Эталон убран: в показанном файле {} сегм., а в эталоне {}.", segmentCount_, referenceCount));
   }
   plot_.Stretch = 1;
   RedrawLayers();

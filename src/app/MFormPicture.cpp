@@ -5,8 +5,6 @@
 #include <cerrno>
 #include <filesystem>
 
-#include <fmt/format.h>
-
 #include "app/MForm.h"
 #include "diagram_file/SystemReason.h"
 #include "platform/graphics/PngFile.h"
@@ -14,6 +12,7 @@
 #include "platform/system/FileReplacement.h"
 #include "platform/system/Paths.h"
 #include "view/Plot.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
@@ -25,6 +24,8 @@ using platform::graphics::TPictureSource;
 using platform::system::EscapedForDisplay;
 using platform::system::ExtractFileName;
 using platform::system::FileReplacement;
+using platform::system::Tr;
+using platform::system::TrFormat;
 
 namespace {
 
@@ -32,9 +33,9 @@ namespace {
 constexpr int MaxPictureColumns = 65536;
 
 std::string WriteProblem(const FileReplacement& replacement) {
-  if (replacement.Replaced()) return "рисунок записан, но запись не подтверждена диском";
-  if (replacement.Error() == ENOENT) return "такой папки нет";
-  return SystemReason(replacement.Error(), "ошибка записи");
+  if (replacement.Replaced()) return Tr("рисунок записан, но запись не подтверждена диском");
+  if (replacement.Error() == ENOENT) return Tr("такой папки нет");
+  return SystemReason(replacement.Error(), Tr("ошибка записи"));
 }
 
 }  // namespace
@@ -46,9 +47,9 @@ void TMForm::SavePictureClick(TObject* sender) { SavePicture(static_cast<TCompon
 void TMForm::SavePicture(bool whole) {
   if (!fileShown_ || !imGrid->HasPicture()) return;
   if (whole && imGrid->Width() > MaxPictureColumns) {
-    ShowPlotNotice(fmt::format("Рисунок не сохранён: {} точек в ширину, больше {}.\n"
-                                  "Сохраните видимую часть или весь файл в масштабе «всё».",
-                                  imGrid->Width(), MaxPictureColumns));
+    ShowPlotNotice(TrFormat("Рисунок не сохранён: {} точек в ширину, больше {}.\n"
+                            "Сохраните видимую часть или весь файл в масштабе «всё».",
+                            imGrid->Width(), MaxPictureColumns));
     return;
   }
   FSavePicture->SetFileName(std::filesystem::path(CurrentFile()).replace_extension(".png").string());
@@ -59,8 +60,8 @@ void TMForm::SavePicture(bool whole) {
     ShowPlotNotice("");
     return;
   }
-  ShowPlotNotice("Рисунок не сохранён: " + WriteProblem(replacement) + ".\n" +
-                    EscapedForDisplay(ExtractFileName(path)));
+  ShowPlotNotice(TrFormat("Рисунок не сохранён: {}.", WriteProblem(replacement)) + "\n" +
+                 EscapedForDisplay(ExtractFileName(path)));
 }
 
 TBitmap TMForm::PlotPicture(bool whole) const {

@@ -4,11 +4,14 @@
 #include "diagram_file/DiagramFile.h"
 #include "diagram_file/LoadNotice.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
 using platform::system::ExtractFileName;
 using platform::system::ExtractFilePath;
+using platform::system::Tr;
+using platform::system::TrFormat;
 
 // The button is down while a reference is shown: a press without one picks one, a press with
 // one takes it away.
@@ -32,7 +35,7 @@ void TMForm::SetReference(const std::string& path) {
   reference_ = std::make_shared<const SegmentArrays>(std::move(static_cast<SegmentArrays&>(reader.File())));
   reader.Close();
   sbRef->SetDown(true);
-  sbRef->SetHint("Эталон: " + ExtractFileName(path) + ". Нажмите, чтобы убрать его (Ctrl+R)");
+  sbRef->SetHint(TrFormat("Эталон: {}. Нажмите, чтобы убрать его (Ctrl+R)", ExtractFileName(path)));
   LabelRef->SetVisible(true);
   stRVal->SetCaption("");
   stRVal->SetVisible(true);
@@ -43,7 +46,7 @@ void TMForm::SetReference(const std::string& path) {
 void TMForm::ClearReference() {
   reference_.reset();
   sbRef->SetDown(false);
-  sbRef->SetHint("Сравнить с эталоном: другим файлом того же числа сегментов (Ctrl+R)");
+  sbRef->SetHint(Tr("Сравнить с эталоном: другим файлом того же числа сегментов (Ctrl+R)"));
   LabelRef->SetVisible(false);
   stRVal->SetVisible(false);
   imRef->ClearPicture();

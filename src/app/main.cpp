@@ -2,12 +2,14 @@
 #include <iostream>
 
 #include "Version.h"
+#include "app/Language.h"
 #include "app/Program.h"
 #include "platform/fltk/FltkBackend.h"
 #include "platform/forms/Application.h"
 #include "platform/system/CommandLine.h"
 
 using dgr::RunDiagramViewer;
+using dgr::UseUserLanguage;
 using platform::fltk::FltkBackend;
 using platform::forms::Application;
 using platform::system::SetCommandLine;
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   SetCommandLine(argc, argv);
+  UseUserLanguage();
   FltkBackend backend;
   Application->SetBackend(&backend);
   const int status = RunDiagramViewer();

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "Version.h"
+#include "app/Language.h"
 #include "app/Program.h"
 #include "platform/forms/Application.h"
 #include "platform/system/CommandLine.h"
@@ -10,6 +11,7 @@
 #include "platform/win32/WindowsApi.h"
 
 using dgr::RunDiagramViewer;
+using dgr::UseUserLanguage;
 using platform::forms::Application;
 using platform::system::ProgramArguments;
 using platform::system::SetCommandLine;
@@ -24,6 +26,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     return 0;
   }
   SetCommandLine(arguments.Count(), arguments.Values());
+  UseUserLanguage();
   Win32Backend backend;
   Application->SetBackend(&backend);
   const int status = RunDiagramViewer();

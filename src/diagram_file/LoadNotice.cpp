@@ -5,26 +5,29 @@
 #include "platform/system/DisplayText.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Utf8.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
 using platform::system::EscapedForDisplay;
 using platform::system::ExtractFileName;
 using platform::system::NextCodePoint;
+using platform::system::Tr;
+using platform::system::TrFormat;
 
 namespace {
 
 std::string Reason(ReadStatus status, std::int32_t segmentCount) {
   switch (status) {
     case ReadStatus::Ok: break;
-    case ReadStatus::Missing: return "такого файла нет";
-    case ReadStatus::Folder: return "это папка, а не файл";
-    case ReadStatus::Held: return "файл занят другой программой";
+    case ReadStatus::Missing: return Tr("такого файла нет");
+    case ReadStatus::Folder: return Tr("это папка, а не файл");
+    case ReadStatus::Held: return Tr("файл занят другой программой");
     case ReadStatus::SegmentCountOutOfRange:
-      return "число сегментов " + std::to_string(segmentCount) + " вне пределов 0–" + std::to_string(MaxSegments);
+      return TrFormat("число сегментов {} вне пределов 0–{}", segmentCount, MaxSegments);
     case ReadStatus::CannotOpen: break;
   }
-  return "файл не удаётся прочитать";
+  return Tr("файл не удаётся прочитать");
 }
 
 // text cut into lines of at most NoticeLineLength characters.
@@ -54,15 +57,14 @@ std::string Notice(std::string_view what, const std::string& reason, const std::
 }  // namespace
 
 std::string LoadFailureNotice(const std::string& path, ReadStatus status, std::int32_t segmentCount) {
-  return Notice("Файл не показан", Reason(status, segmentCount), path);
+  return Notice(Tr("Файл не показан"), Reason(status, segmentCount), path);
 }
 
 std::string ReferenceNotice(const std::string& path, ReadStatus status, std::int32_t segmentCount,
                             std::int32_t shownCount) {
-  if (status != ReadStatus::Ok) return Notice("Эталон не показан", Reason(status, segmentCount), path);
-  return Notice("Эталон не показан",
-                "в нём " + std::to_string(segmentCount) + " сегм., а в показанном файле " + std::to_string(shownCount),
-                path);
+  if (status != ReadStatus::Ok) return Notice(Tr("Эталон не показан"), Reason(status, segmentCount), path);
+  return Notice(Tr("Эталон не показан"),
+                TrFormat("в нём {} сегм., а в показанном файле {}", segmentCount, shownCount), path);
 }
 
 }  // namespace dgr

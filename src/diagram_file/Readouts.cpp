@@ -10,12 +10,15 @@
 #include "platform/system/DateTime.h"
 #include "platform/system/NumberFormat.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
 using platform::system::ExtractFileName;
 using platform::system::FormatDateTime;
 using platform::system::FormatFixed;
+using platform::system::Tr;
+using platform::system::TrFormat;
 
 namespace {
 
@@ -75,11 +78,11 @@ constexpr std::array<Readout, 17> Table{{
      [](const DiagramFile& f) -> std::optional<std::string> { return ParameterText(f.DeltaValue); }},
     // Emptied by the display of a file, not by every load: a reload keeps it.
     {"stSegNum", WithHeader, false,
-     [](const DiagramFile& f) -> std::optional<std::string> { return fmt::format("Сегментов : {}", f.SegmentCount); }},
+     [](const DiagramFile& f) -> std::optional<std::string> { return TrFormat("Сегментов : {}", f.SegmentCount); }},
     {"stSAdr", WithHeader, true,
      [](const DiagramFile& f) -> std::optional<std::string> {
        if (f.HeaderLength < HeaderWithRecordTime) return "";
-       return fmt::format("Датчик № {}", f.SensorAddress + 1);
+       return TrFormat("Датчик № {}", f.SensorAddress + 1);
      }},
     {"stDTime", WithHeader, true,
      [](const DiagramFile& f) -> std::optional<std::string> {
@@ -101,7 +104,7 @@ std::optional<std::string> ReadoutText(const DiagramFile& file, std::string_view
 }
 
 std::string DiagramCaption(const std::string& path) {
-  return std::string(DiagramCaptionBase) + " : " + ExtractFileName(path);
+  return std::string(Tr(DiagramCaptionBase)) + " : " + ExtractFileName(path);
 }
 
 }  // namespace dgr

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "diagram_file/DiagramFile.h"
+#include "platform/system/Translation.h"
 
 namespace dgr {
 
@@ -29,7 +30,7 @@ std::span<const Readout> Readouts();
 std::optional<std::string> ReadoutText(const DiagramFile& file, std::string_view control);
 
 // Caption of the diagram window while a load is under way, and after it.
-inline constexpr const char* DiagramCaptionBase = "ДИАГРАММА ДАТЧИКА";
+inline constexpr const char* DiagramCaptionBase = platform::system::TrMark("ДИАГРАММА ДАТЧИКА");
 std::string DiagramCaption(const std::string& path);
 
 // The pattern of the record time read-out.

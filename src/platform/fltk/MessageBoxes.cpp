@@ -14,6 +14,7 @@
 #include "platform/fltk/FltkColor.h"
 #include "platform/fltk/Fonts.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/system/Translation.h"
 
 namespace platform::fltk {
 
@@ -23,28 +24,29 @@ using platform::forms::IDYES;
 using platform::forms::MB_ICONQUESTION;
 using platform::forms::MB_YESNO;
 using platform::graphics::clBtnFace;
+using platform::system::Tr;
 
 void LocalizeFltkDialogs() {
-  fl_yes = "Да";
-  fl_no = "Нет";
-  fl_ok = "ОК";
-  fl_cancel = "Отмена";
-  fl_close = "Закрыть";
+  fl_yes = Tr("Да");
+  fl_no = Tr("Нет");
+  fl_ok = Tr("ОК");
+  fl_cancel = Tr("Отмена");
+  fl_close = Tr("Закрыть");
   fl_message_font(SansFont(false), 13);
-  Fl_File_Chooser::add_favorites_label = "Добавить в избранное";
-  Fl_File_Chooser::all_files_label = "Все файлы (*)";
-  Fl_File_Chooser::custom_filter_label = "Свой фильтр";
-  Fl_File_Chooser::existing_file_label = "Выберите существующий файл.";
-  Fl_File_Chooser::favorites_label = "Избранное";
-  Fl_File_Chooser::filename_label = "Имя файла:";
-  Fl_File_Chooser::filesystems_label = "Файловые системы";
-  Fl_File_Chooser::hidden_label = "Скрытые файлы";
-  Fl_File_Chooser::manage_favorites_label = "Управление избранным";
-  Fl_File_Chooser::new_directory_label = "Новая папка:";
-  Fl_File_Chooser::new_directory_tooltip = "Создать папку";
-  Fl_File_Chooser::preview_label = "Просмотр";
-  Fl_File_Chooser::save_label = "Сохранить";
-  Fl_File_Chooser::show_label = "Тип файлов:";
+  Fl_File_Chooser::add_favorites_label = Tr("Добавить в избранное");
+  Fl_File_Chooser::all_files_label = Tr("Все файлы (*)");
+  Fl_File_Chooser::custom_filter_label = Tr("Свой фильтр");
+  Fl_File_Chooser::existing_file_label = Tr("Выберите существующий файл.");
+  Fl_File_Chooser::favorites_label = Tr("Избранное");
+  Fl_File_Chooser::filename_label = Tr("Имя файла:");
+  Fl_File_Chooser::filesystems_label = Tr("Файловые системы");
+  Fl_File_Chooser::hidden_label = Tr("Скрытые файлы");
+  Fl_File_Chooser::manage_favorites_label = Tr("Управление избранным");
+  Fl_File_Chooser::new_directory_label = Tr("Новая папка:");
+  Fl_File_Chooser::new_directory_tooltip = Tr("Создать папку");
+  Fl_File_Chooser::preview_label = Tr("Просмотр");
+  Fl_File_Chooser::save_label = Tr("Сохранить");
+  Fl_File_Chooser::show_label = Tr("Тип файлов:");
 }
 
 namespace {
@@ -119,12 +121,12 @@ int RunMessageBox(const std::string& text, const std::string& caption, unsigned 
   const int buttonsLeft = (width - buttonsWidth) / 2;
   const int buttonsTop = height - Margin - ButtonHeight;
   // Enter answers with the first button, wherever the focus is.
-  Fl_Return_Button first(buttonsLeft, buttonsTop, ButtonWidth, ButtonHeight, yesNo ? "Да" : "ОК");
+  Fl_Return_Button first(buttonsLeft, buttonsTop, ButtonWidth, ButtonHeight, yesNo ? Tr("Да") : Tr("ОК"));
   first.callback([](Fl_Widget*, void* data) {
     auto& box = *static_cast<BoxState*>(data);
     Answer(box, box.yesNo ? IDYES : IDOK);
   }, &state);
-  Fl_Button second(buttonsLeft + ButtonWidth + ButtonGap, buttonsTop, ButtonWidth, ButtonHeight, "Нет");
+  Fl_Button second(buttonsLeft + ButtonWidth + ButtonGap, buttonsTop, ButtonWidth, ButtonHeight, Tr("Нет"));
   second.callback([](Fl_Widget*, void* data) { Answer(*static_cast<BoxState*>(data), IDNO); }, &state);
   if (!yesNo) second.hide();
   for (Fl_Button* button : {static_cast<Fl_Button*>(&first), &second}) {

@@ -6,8 +6,11 @@
 #include <filesystem>
 
 #include "platform/fltk/FileFilter.h"
+#include "platform/system/Translation.h"
 
 namespace platform::fltk {
+
+using platform::system::Tr;
 
 std::optional<std::string> RunOpenFileChooser(const std::string& title, const std::string& filter,
                                               const std::string& initialFolder, bool mustExist) {
@@ -15,15 +18,15 @@ std::optional<std::string> RunOpenFileChooser(const std::string& title, const st
   std::string folder = initialFolder;
   for (;;) {
     Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_FILE);
-    chooser.title(title.empty() ? "Открыть" : title.c_str());
+    chooser.title(title.empty() ? Tr("Открыть") : title.c_str());
     if (!fltkFilter.empty()) chooser.filter(fltkFilter.c_str());
     if (!folder.empty()) chooser.directory(folder.c_str());
     if (chooser.show() != 0 || !chooser.filename() || !*chooser.filename()) return std::nullopt;
     std::string chosen = chooser.filename();
     std::error_code error;
     if (!mustExist || std::filesystem::is_regular_file(chosen, error)) return chosen;
-    fl_message_title("Открыть");
-    fl_alert("%s\nФайл не найден.\nПроверьте правильность имени файла.", chosen.c_str());
+    fl_message_title(Tr("Открыть"));
+    fl_alert("%s", (chosen + "\n" + Tr("Файл не найден.\nПроверьте правильность имени файла.")).c_str());
     folder = std::filesystem::path(chosen).parent_path().string();
   }
 }
@@ -32,7 +35,7 @@ std::optional<std::string> RunSaveFileChooser(const std::string& title, const st
                                               const std::string& initialPath) {
   const std::string fltkFilter = ToFltkFilter(filter);
   Fl_Native_File_Chooser chooser(Fl_Native_File_Chooser::BROWSE_SAVE_FILE);
-  chooser.title(title.empty() ? "Сохранить" : title.c_str());
+  chooser.title(title.empty() ? Tr("Сохранить") : title.c_str());
   chooser.options(Fl_Native_File_Chooser::SAVEAS_CONFIRM | Fl_Native_File_Chooser::NEW_FOLDER);
   if (!fltkFilter.empty()) chooser.filter(fltkFilter.c_str());
   const std::filesystem::path initial(initialPath);

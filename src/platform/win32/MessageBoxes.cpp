@@ -1,5 +1,6 @@
 #include "platform/win32/MessageBoxes.h"
 
+#include "platform/system/Translation.h"
 #include "platform/system/WideText.h"
 
 namespace platform::win32 {
@@ -12,9 +13,9 @@ HHOOK titleHook = nullptr;
 LRESULT CALLBACK RetitleButtons(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_ACTIVATE) {
     auto box = reinterpret_cast<HWND>(wParam);
-    ::SetDlgItemTextW(box, IDYES, L"Да");
-    ::SetDlgItemTextW(box, IDNO, L"Нет");
-    ::SetDlgItemTextW(box, IDOK, L"ОК");
+    ::SetDlgItemTextW(box, IDYES, platform::system::WideOfUtf8(platform::system::Tr("Да")).c_str());
+    ::SetDlgItemTextW(box, IDNO, platform::system::WideOfUtf8(platform::system::Tr("Нет")).c_str());
+    ::SetDlgItemTextW(box, IDOK, platform::system::WideOfUtf8(platform::system::Tr("ОК")).c_str());
     ::UnhookWindowsHookEx(titleHook);
     titleHook = nullptr;
     return 0;
