@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   // and gives a failing exit status rather than an abort.
   std::set_terminate([] {
     std::cerr << "dgrtool: internal failure\n";
-    std::_Exit(status.Trouble);
+    std::quick_exit(status.Trouble);
   });
   try {
     platform::system::UseBinaryStandardStreams();

@@ -31,6 +31,8 @@ private:
 
 // Makes standard input, output and error carry bytes unchanged. On Windows they start in text
 // mode, which writes "\n" as "\r\n" and ends input at a Ctrl+Z byte; elsewhere they always do.
+// A Windows console is also switched to show UTF-8 until the program exits, since the program's
+// texts are UTF-8 and the console's own code page would garble Cyrillic names.
 void UseBinaryStandardStreams();
 
 }  // namespace platform::system

@@ -6,6 +6,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/system/WideText.h"
 
@@ -23,8 +24,25 @@ ProgramArguments::ProgramArguments(int argc, char** argv) {
   Point();
 }
 
+namespace {
+
+// The console's code page before the program changed it; 0 while unchanged.
+UINT consoleCodePageBefore = 0;
+
+void RestoreConsoleCodePage() {
+  if (consoleCodePageBefore != 0) ::SetConsoleOutputCP(consoleCodePageBefore);
+}
+
+}  // namespace
+
 void UseBinaryStandardStreams() {
   for (std::FILE* stream : {stdin, stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
+  // GetConsoleOutputCP gives 0 when the program has no console; files and pipes keep their bytes.
+  const UINT before = ::GetConsoleOutputCP();
+  if (before == 0 || before == CP_UTF8 || !::SetConsoleOutputCP(CP_UTF8)) return;
+  consoleCodePageBefore = before;
+  std::atexit(RestoreConsoleCodePage);
+  std::at_quick_exit(RestoreConsoleCodePage);
 }
 
 }  // namespace platform::system
