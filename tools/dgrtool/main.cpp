@@ -71,7 +71,8 @@ int main(int argc, char** argv) {
   // and gives a failing exit status rather than an abort.
   std::set_terminate([] {
     std::cerr << "dgrtool: internal failure\n";
-    std::quick_exit(status.Trouble);
+    platform::system::RestoreStandardStreams();
+    std::_Exit(status.Trouble);
   });
   try {
     platform::system::UseBinaryStandardStreams();

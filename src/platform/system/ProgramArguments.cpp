@@ -6,4 +6,6 @@ ProgramArguments::ProgramArguments(int argc, char** argv) : texts_(argv, argv + 
 
 void UseBinaryStandardStreams() {}
 
+void RestoreStandardStreams() {}
+
 }  // namespace platform::system

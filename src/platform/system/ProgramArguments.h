@@ -35,4 +35,8 @@ private:
 // texts are UTF-8 and the console's own code page would garble Cyrillic names.
 void UseBinaryStandardStreams();
 
+// Gives the console back its code page now, for an exit that skips the handlers of std::atexit;
+// a normal exit does it by itself.
+void RestoreStandardStreams();
+
 }  // namespace platform::system

@@ -29,11 +29,12 @@ namespace {
 // The console's code page before the program changed it; 0 while unchanged.
 UINT consoleCodePageBefore = 0;
 
-void RestoreConsoleCodePage() {
-  if (consoleCodePageBefore != 0) ::SetConsoleOutputCP(consoleCodePageBefore);
-}
-
 }  // namespace
+
+void RestoreStandardStreams() {
+  if (consoleCodePageBefore != 0) ::SetConsoleOutputCP(consoleCodePageBefore);
+  consoleCodePageBefore = 0;
+}
 
 void UseBinaryStandardStreams() {
   for (std::FILE* stream : {stdin, stdout, stderr}) ::_setmode(::_fileno(stream), _O_BINARY);
@@ -41,8 +42,7 @@ void UseBinaryStandardStreams() {
   const UINT before = ::GetConsoleOutputCP();
   if (before == 0 || before == CP_UTF8 || !::SetConsoleOutputCP(CP_UTF8)) return;
   consoleCodePageBefore = before;
-  std::atexit(RestoreConsoleCodePage);
-  std::at_quick_exit(RestoreConsoleCodePage);
+  std::atexit(RestoreStandardStreams);
 }
 
 }  // namespace platform::system
