@@ -34,7 +34,7 @@ TEST_F(LanguageTest, EnglishWindowsShowTheEnglishTexts) {
   EXPECT_EQ(MForm->Caption(), "SENSOR DIAGRAM : tank.dgr");
   EXPECT_EQ(MForm->Label1->Caption(), "FUEL");
   EXPECT_EQ(MForm->Label8->Caption(), "OFFSET");
-  EXPECT_EQ(MForm->rbAZS->Caption(), "Stn");
+  EXPECT_EQ(MForm->rbAZS->Caption(), "FS");
   EXPECT_EQ(MForm->stSegNum->Caption(), "Segments : 64");
   EXPECT_EQ(MForm->stSAdr->Caption(), "Sensor No. 1");
   EXPECT_EQ(MForm->sbRef->Hint(), "Compare with a reference: another file of the same segment count (Ctrl+R)");
