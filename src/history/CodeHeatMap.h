@@ -12,7 +12,7 @@ namespace dgr {
 inline constexpr int DefaultHeatMapColumns = 1024;
 
 // The sensor codes of a history as its heat-map shows them: a row per dump, in the order they
-// are appended, and a cell per column. Column c stands for segments [c * SegmentsPerColumn(),
+// are taken, and a cell per column. Column c stands for segments [c * SegmentsPerColumn(),
 // (c + 1) * SegmentsPerColumn()), the last for those left, and holds their mean code rounded to
 // the nearest whole. One byte per cell is all that is kept of a dump's arrays.
 class CodeHeatMap {
@@ -26,10 +26,11 @@ public:
   int Columns() const { return columns_; }
   std::size_t Rows() const { return rows_; }
 
-  // Room for rows in all, so that appending them allocates nothing more.
-  void Reserve(std::size_t rows);
-  // Appends the row of a dump's sensor codes, SegmentCount() of them.
-  void Append(std::span<const std::uint8_t> codes);
+  // Writes the row of a dump's sensor codes, SegmentCount() of them, to cells, Columns() of them.
+  void CellsOf(std::span<const std::uint8_t> codes, std::uint8_t* cells) const;
+  // Takes rows of cells as CellsOf writes them, one after another, for the rows of a heat-map
+  // that holds none yet.
+  void TakeRows(std::vector<std::uint8_t> cells, std::size_t rows);
   // The cells of a row, Columns() of them.
   std::span<const std::uint8_t> Row(std::size_t row) const {
     return {cells_.data() + row * std::size_t(columns_), std::size_t(columns_)};

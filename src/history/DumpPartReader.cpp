@@ -22,7 +22,14 @@ std::size_t ReadAt(int handle, std::int64_t offset, std::uint8_t* out, std::size
 
 }  // namespace
 
-DumpPartReader::DumpPartReader(const std::string& path) {
+DumpPartReader::DumpPartReader(const std::string& path) { Open(path, {}); }
+
+DumpPartReader::DumpPartReader(const std::string& path, std::vector<std::uint8_t>& lead) {
+  if (lead.size() < HeaderImageSize) lead.resize(HeaderImageSize);
+  Open(path, lead);
+}
+
+void DumpPartReader::Open(const std::string& path, std::span<std::uint8_t> lead) {
   const platform::system::SharedFileOpen opened = platform::system::OpenForSharedReading(path);
   handle_ = opened.Descriptor;
   if (handle_ < 0) {
@@ -36,7 +43,17 @@ DumpPartReader::DumpPartReader(const std::string& path) {
   }
   stamp_ = {stamp->Device, stamp->Inode, stamp->Size, 0};
   HeaderImage image{};
-  ReadAt(handle_, 0, image.data(), image.size());
+  if (lead.empty()) {
+    ReadAt(handle_, 0, image.data(), image.size());
+  } else {
+    // A header of HeaderImageSize bytes or fewer is followed by three arrays of SegmentCount
+    // bytes, so the codes end within a third of the rest; the file's end is not read past.
+    const std::int64_t rest = std::max<std::int64_t>(stamp_.Size - std::int64_t(HeaderImageSize), 0);
+    const std::size_t wanted = std::size_t(std::min<std::int64_t>(std::int64_t(HeaderImageSize) + rest / 3, std::int64_t(lead.size())));
+    const std::size_t got = ReadAt(handle_, 0, lead.data(), wanted);
+    std::copy_n(lead.data(), std::min(got, image.size()), image.data());
+    lead_ = lead.first(got);
+  }
   DecodeHeader(image, header_);
   if (header_.SegmentCount < 0 || header_.SegmentCount > MaxSegments) {
     problem_ = ReadStatusText(ReadStatus::SegmentCountOutOfRange);
@@ -51,7 +68,25 @@ DumpPartReader::~DumpPartReader() {
 
 void DumpPartReader::ReadCodes(std::vector<std::uint8_t>& codes) const {
   codes.resize(static_cast<std::size_t>(header_.SegmentCount));
-  const std::size_t got = ReadAt(handle_, header_.HeaderLength, codes.data(), codes.size());
+  CodesInto(codes);
+}
+
+std::span<const std::uint8_t> DumpPartReader::Codes(std::vector<std::uint8_t>& storage) const {
+  const std::size_t start = header_.HeaderLength;
+  const auto count = static_cast<std::size_t>(header_.SegmentCount);
+  if (start <= lead_.size() && count <= lead_.size() - start) return lead_.subspan(start, count);
+  ReadCodes(storage);
+  return storage;
+}
+
+void DumpPartReader::CodesInto(std::span<std::uint8_t> codes) const {
+  const std::size_t start = header_.HeaderLength;
+  std::size_t got = 0;
+  if (start < lead_.size()) {
+    got = std::min(codes.size(), lead_.size() - start);
+    std::copy_n(lead_.data() + start, got, codes.data());
+  }
+  if (got < codes.size()) got += ReadAt(handle_, std::int64_t(start + got), codes.data() + got, codes.size() - got);
   std::fill(codes.begin() + static_cast<std::ptrdiff_t>(got), codes.end(), std::uint8_t{0});
 }
 

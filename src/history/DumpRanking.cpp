@@ -55,8 +55,10 @@ DumpRanking RankDumps(const std::string& referencePath, const std::vector<std::s
   ranking.Folders = std::move(inputs.Folders);
   ranking.FilesFound = inputs.Paths.size();
   std::vector<std::uint8_t> codes;
+  // The header and the codes of a dump of up to some 16,000 segments come with one read.
+  std::vector<std::uint8_t> lead(std::size_t(16) << 10);
   for (const std::string& path : inputs.Paths) {
-    const DumpPartReader reader(path);
+    const DumpPartReader reader(path, lead);
     if (reader.Problem()) {
       ranking.LeftOut.push_back({path, LeftOutReason::NoDump, *reader.Problem()});
       continue;

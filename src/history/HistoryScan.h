@@ -50,11 +50,12 @@ struct HistoryScan {
   std::size_t FilesFound = 0;
 };
 
-// Gathers the history the files and folders hold (folders as ListDiagramInputs lists them). The
-// files are read one at a time, and twice: first each header, then, in time order, the sensor
-// codes of the dumps kept, each appended to the heat-map as it is read and let go. What is held
-// is the heat-map's cells, a header per dump and one dump's codes, however many files there are.
-// A dump that changes between the two reads (its segment count or header length) is left out.
+// Gathers the history the files and folders hold (folders as ListDiagramInputs lists them). Each
+// file is read once, its header and sensor codes with one call where the codes lie near the
+// start, on two threads that take the files in turn; what they found is taken in the order the
+// files were found. A dump's codes are kept only as its row of heat-map cells, so what is held
+// is the cells, a header per dump and, per thread, one dump's codes, however many files there
+// are; the rows are put into time order in place.
 HistoryScan ScanHistory(const std::vector<std::string>& filesAndFolders, const HistoryOptions& options);
 
 }  // namespace dgr

@@ -1,6 +1,6 @@
 #include "AllocationCounter.h"
 
-#include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -9,15 +9,18 @@ namespace {
 // Each block carries its size in front, at an alignment that keeps the rest aligned for new.
 constexpr std::size_t Prefix = alignof(std::max_align_t);
 
-std::size_t live = 0;
-std::size_t peak = 0;
+// Counted from every thread: what is scanned reads on more than one.
+std::atomic<std::size_t> live = 0;
+std::atomic<std::size_t> peak = 0;
 
 void* Allocate(std::size_t size) {
   auto* block = static_cast<unsigned char*>(std::malloc(size + Prefix));
   if (!block) throw std::bad_alloc();
   *reinterpret_cast<std::size_t*>(block) = size;
-  live += size;
-  peak = std::max(peak, live);
+  const std::size_t now = live += size;
+  std::size_t seen = peak;
+  while (seen < now && !peak.compare_exchange_weak(seen, now)) {
+  }
   return block + Prefix;
 }
 
@@ -32,7 +35,7 @@ void Release(void* pointer) noexcept {
 
 std::size_t LiveAllocation() { return live; }
 std::size_t PeakAllocation() { return peak; }
-void ResetPeakAllocation() { peak = live; }
+void ResetPeakAllocation() { peak = live.load(); }
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }

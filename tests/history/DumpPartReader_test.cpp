@@ -50,6 +50,8 @@ TEST(DumpPartReader, ReadsThePartsAsTheWholeReadHasThem) {
     const dgr::ReadStatus wholeStatus = wholeProblem ? dgr::ReadStatus::Ok : dgr::ReadDiagramFile(path, whole);
     const DumpPartReader parts(path);
     EXPECT_EQ(parts.Problem(), wholeProblem) << path;
+    std::vector<std::uint8_t> lead(16384);
+    EXPECT_EQ(DumpPartReader(path, lead).Problem(), wholeProblem) << path;
     if (parts.Problem()) continue;
     ASSERT_EQ(wholeStatus, dgr::ReadStatus::Ok);
     std::vector<std::uint8_t> codes = {1, 2, 3};
@@ -61,6 +63,20 @@ TEST(DumpPartReader, ReadsThePartsAsTheWholeReadHasThem) {
     whole.Comment.clear();
     EXPECT_EQ(parts.Header(), whole) << path;
     EXPECT_EQ(parts.Stamp().Size, std::int64_t(std::filesystem::file_size(path)));
+    // Read with a lead of the file's start, whether it holds no codes, some or all of them.
+    for (const std::size_t leadSize : {std::size_t(1), std::size_t(70), std::size_t(16384)}) {
+      std::vector<std::uint8_t> start(leadSize);
+      const DumpPartReader leading(path, start);
+      EXPECT_EQ(leading.Problem(), std::nullopt) << path << " lead " << leadSize;
+      EXPECT_EQ(leading.Header(), whole) << path << " lead " << leadSize;
+      EXPECT_EQ(leading.Stamp(), parts.Stamp()) << path << " lead " << leadSize;
+      std::vector<std::uint8_t> read = {4};
+      leading.ReadCodes(read);
+      EXPECT_EQ(read, codes) << path << " lead " << leadSize;
+      std::vector<std::uint8_t> storage;
+      const std::span<const std::uint8_t> seen = leading.Codes(storage);
+      EXPECT_EQ(std::vector<std::uint8_t>(seen.begin(), seen.end()), codes) << path << " lead " << leadSize;
+    }
   }
   EXPECT_EQ(DumpPartReader(folder.Path("folder.dgr")).Problem(), "is a folder");
 #ifndef _WIN32

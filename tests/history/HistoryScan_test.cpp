@@ -120,6 +120,67 @@ TEST(ScanHistory, KeepsOneSensorAndSegmentCountAndNamesTheRest) {
                                                   LeftOutReason::NoDump}));
 }
 
+// Over a thousand files of every kind, more than are read at a time, found in the order opposite
+// to their times: whichever thread reads a file and whether its codes lie in the first read
+// (a header of 64 bytes) or past it (of 300), the left-out files are named in the order found
+// with their reasons, and the dumps come in time order, each row with its own codes.
+TEST(ScanHistory, ManyFilesKeepTheirOrderReasonsAndCodes) {
+  ScratchFolder folder;
+  constexpr int Files = 1100;
+  const std::string notADump = "not a dump: its header and 0 segments need 28526 bytes, the file holds 2";
+  std::vector<std::pair<std::string, std::string>> leftOut;
+  std::vector<std::string> kept;                  // in the order found
+  std::vector<std::vector<std::uint8_t>> codes;   // of the kept, in the order found
+  for (int i = 0; i < Files; ++i) {
+    const std::string number = std::to_string(10000 + i).substr(1);
+    const std::string name = "f" + number + ".dgr";
+    const std::uint64_t seed = std::uint64_t(i) + 1;
+    switch (i % 6) {
+      case 0:
+      case 1: {
+        DiagramFile file = SampleDiagram(8, i % 6 == 0 ? 64 : 300, "", seed);
+        file.SensorAddress = 0;
+        file.RecordTime = May1st + double(Files - i) / 24;
+        WriteDump(folder, name, file);
+        kept.push_back(name);
+        codes.push_back(file.CodeData);
+        break;
+      }
+      case 2:
+        folder.Write(name, {'n', 'o'});
+        leftOut.emplace_back(name, notADump);
+        break;
+      case 3:
+        WriteDump(folder, name, Dump(0, 0, 8, seed));
+        leftOut.emplace_back(name, "no record time, so no place in a history");
+        break;
+      case 4:
+        WriteDump(folder, name, Dump(2, May1st + Files + i, 8, seed));
+        leftOut.emplace_back(name, "sensor 2, not the history's sensor 1");
+        break;
+      default:
+        WriteDump(folder, name, Dump(1, May1st + Files + i, 16, seed));
+        leftOut.emplace_back(name, "16 segments, not the history's 8");
+        break;
+    }
+  }
+  const std::string prefix = folder.Path("");
+  const HistoryScan scan = ScanHistory({prefix}, {});
+  EXPECT_EQ(scan.FilesFound, std::size_t(Files));
+  std::vector<std::pair<std::string, std::string>> told;
+  for (const dgr::LeftOutFile& file : scan.LeftOut) told.emplace_back(std::filesystem::path(file.Path).filename().string(), file.Text);
+  EXPECT_EQ(told, leftOut);
+  std::vector<std::string> names;
+  for (const dgr::HistoryDump& dump : scan.Dumps) names.push_back(std::filesystem::path(dump.Path).filename().string());
+  EXPECT_EQ(names, std::vector<std::string>(kept.rbegin(), kept.rend()));
+  ASSERT_EQ(scan.Codes.Rows(), kept.size());
+  ASSERT_EQ(scan.Codes.Columns(), 8);
+  for (std::size_t row = 0; row < kept.size(); ++row) {
+    const std::span<const std::uint8_t> cells = scan.Codes.Row(row);
+    ASSERT_EQ(std::vector<std::uint8_t>(cells.begin(), cells.end()), codes[kept.size() - 1 - row]) << names[row];
+  }
+}
+
 // The shown file's row is found by the file, not by its spelling; a shown file that cannot choose
 // says why, and the history falls back to the first dump in time.
 TEST(ScanHistory, FindsTheShownRow) {
@@ -183,7 +244,8 @@ TEST(ScanHistory, HeatMapRowsHoldTheCodesInTimeOrder) {
 }
 
 // What a scan holds afterwards is the heat-map's cells and a small row per dump, and while it
-// reads it holds no more than that and one dump's codes: neither grows with the files' arrays.
+// reads it holds no more than that and one dump's codes for each of its two threads: neither
+// grows with the files' arrays.
 TEST(ScanHistory, MemoryIsTheCellsAndOneDump) {
   ScratchFolder folder;
   constexpr std::int32_t Segments = 65536;  // a large dump, so that keeping any shows
@@ -202,7 +264,7 @@ TEST(ScanHistory, MemoryIsTheCellsAndOneDump) {
     const std::size_t cells = Files * 256;
     const std::size_t perDump = 1024;  // the path, the time and the header, generously
     EXPECT_LE(held, cells + Files * perDump) << "held after the scan";
-    EXPECT_LE(PeakAllocation() - before, held + Segments + 256 * 1024) << "held while scanning";
+    EXPECT_LE(PeakAllocation() - before, held + 2 * Segments + 256 * 1024) << "held while scanning";
   }
   EXPECT_EQ(LiveAllocation(), before);
 }
