@@ -91,6 +91,7 @@ HistoryAxes LayOutAxes(const std::vector<HistoryDump>& dumps, const HistoryLayou
 void DrawAxes(PictureRun& run, const HistoryLayout& layout, const HistoryAxes& axes) {
   if (run.Meets(0, layout.DateAxisRight)) {
     for (const AxisLabel& label : axes.Dates) {
+      if (!run.MeetsRows(std::min(label.Top, label.Tick), std::max(label.Top + FontCellHeight, label.Tick + 1))) continue;
       run.Text(label.Left, label.Top, label.Text, LabelColour);
       run.Fill(layout.DateAxisRight - HistoryTickLength, label.Tick, layout.DateAxisRight, label.Tick + 1, LabelColour);
     }

@@ -52,6 +52,13 @@ RowSpan RowSpanOf(const HistoryLayout& layout, std::size_t row) {
   return {top, top + layout.RowHeight};
 }
 
+RowRange RowsMeeting(const HistoryLayout& layout, int top, int bottom) {
+  const int from = std::max(top, layout.RowsTop);
+  const int to = std::min(bottom, layout.RowsBottom);
+  if (from >= to) return {};
+  return {std::size_t((from - layout.RowsTop) / layout.RowHeight), std::size_t((to - 1 - layout.RowsTop) / layout.RowHeight) + 1};
+}
+
 std::optional<std::size_t> RowAt(const HistoryLayout& layout, int y) {
   if (y < layout.RowsTop || y >= layout.RowsBottom) return std::nullopt;
   return std::size_t((y - layout.RowsTop) / layout.RowHeight);

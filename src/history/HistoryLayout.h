@@ -58,6 +58,13 @@ struct RowSpan {
 };
 RowSpan RowSpanOf(const HistoryLayout& layout, std::size_t row);
 
+// The rows [first, end) that meet pixel rows [top, bottom); none when they meet no row.
+struct RowRange {
+  std::size_t First = 0;
+  std::size_t End = 0;
+};
+RowRange RowsMeeting(const HistoryLayout& layout, int top, int bottom);
+
 // The row at pixel row y, whatever the column; nothing above or below the rows.
 std::optional<std::size_t> RowAt(const HistoryLayout& layout, int y);
 

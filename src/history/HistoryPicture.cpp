@@ -32,11 +32,22 @@ platform::graphics::TColor THistoryPicture::BottomLeftColor() const { return Bac
 TBitmap THistoryPicture::RenderColumns(int first, int count) const {
   TBitmap bitmap(count, layout_.Height, BackgroundColour);
   PictureRun run(bitmap, first);
+  Draw(run);
+  return bitmap;
+}
+
+TBitmap THistoryPicture::RenderRows(int top, int count) const {
+  TBitmap bitmap(layout_.Width, count, BackgroundColour);
+  PictureRun run(bitmap, 0, top);
+  Draw(run);
+  return bitmap;
+}
+
+void THistoryPicture::Draw(PictureRun& run) const {
   DrawHeatMap(run);
   DrawLevelPanel(run, layout_, traces_, markedRow_);
   DrawAxes(run, layout_, axes_);
   DrawMarks(run);
-  return bitmap;
 }
 
 void THistoryPicture::DrawHeatMap(PictureRun& run) const {
@@ -45,18 +56,21 @@ void THistoryPicture::DrawHeatMap(PictureRun& run) const {
   if (from >= to) return;
   const auto& palette = HeatMapPalette();
   TBitmap& bitmap = run.Bitmap();
-  for (std::size_t row = 0; row < layout_.Rows; ++row) {
+  const auto pixelsAt = [&](int y) { return bitmap.Row(y - run.Top()) + (from - run.First()); };
+  const RowRange rows = RowsMeeting(layout_, run.Top(), run.Bottom());
+  for (std::size_t row = rows.First; row < rows.End; ++row) {
     const std::span<const std::uint8_t> cells = scan_->Codes.Row(row);
     const RowSpan span = RowSpanOf(layout_, row);
-    platform::graphics::TColor* pixels = bitmap.Row(span.Top) + (from - run.First());
+    const int spanTop = std::max(span.Top, run.Top());
+    const int spanBottom = std::min(span.Bottom, run.Bottom());
+    platform::graphics::TColor* pixels = pixelsAt(spanTop);
     if (layout_.ColumnWidth == 1) {
       const std::uint8_t* cell = cells.data() + (from - layout_.HeatMapLeft);
       for (int x = from; x < to; ++x) *pixels++ = palette[*cell++];
     } else {
       for (int x = from; x < to; ++x) *pixels++ = palette[cells[std::size_t((x - layout_.HeatMapLeft) / layout_.ColumnWidth)]];
     }
-    for (int y = span.Top + 1; y < span.Bottom; ++y)
-      std::copy_n(bitmap.Row(span.Top) + (from - run.First()), to - from, bitmap.Row(y) + (from - run.First()));
+    for (int y = spanTop + 1; y < spanBottom; ++y) std::copy_n(pixelsAt(spanTop), to - from, pixelsAt(y));
   }
 }
 

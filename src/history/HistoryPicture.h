@@ -18,7 +18,7 @@ namespace dgr {
 // water and the fuel level (LevelTraces). The date axis, the segment scale, the colour key and
 // the legend stand around them, in the built-in bitmap font. A marked row, the dump the viewer
 // shows, has a black triangle pointing at it from either side and its band across the level
-// panel tinted. Any run of columns is rendered from the scan's cells when asked.
+// panel tinted. Any run of columns, or of rows, is rendered from the scan's cells when asked.
 class THistoryPicture final : public platform::graphics::TPictureSource {
 public:
   // markedRow is a row of the scan's dumps, or nothing.
@@ -29,6 +29,11 @@ public:
   int Height() const override { return layout_.Height; }
   platform::graphics::TColor BottomLeftColor() const override;
 
+  // Pixel rows [top, top + count) of the picture, all its columns: for what takes a picture a
+  // band of rows at a time, such as a PNG file. Called with 0 <= top, 0 < count and
+  // top + count <= Height().
+  platform::graphics::TBitmap RenderRows(int top, int count) const;
+
   const HistoryLayout& Layout() const { return layout_; }
   std::optional<std::size_t> MarkedRow() const { return markedRow_; }
 
@@ -36,6 +41,7 @@ protected:
   platform::graphics::TBitmap RenderColumns(int first, int count) const override;
 
 private:
+  void Draw(PictureRun& run) const;
   void DrawHeatMap(PictureRun& run) const;
   void DrawMarks(PictureRun& run) const;
 

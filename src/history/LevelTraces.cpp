@@ -21,7 +21,8 @@ double RoundedUp(double level) {
 }
 
 void DrawTrace(PictureRun& run, const HistoryLayout& layout, const std::vector<int>& xs, platform::graphics::TColor colour) {
-  for (std::size_t row = 0; row < xs.size(); ++row) {
+  const RowRange rows = RowsMeeting(layout, run.Top(), run.Bottom());
+  for (std::size_t row = rows.First; row < std::min(rows.End, xs.size()); ++row) {
     const RowSpan span = RowSpanOf(layout, row);
     const int from = row > 0 ? xs[row - 1] : xs[row];
     if (run.Meets(std::min(from, xs[row]), std::max(from, xs[row]) + 1)) run.Across(from, xs[row], span.Top, colour);

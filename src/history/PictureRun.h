@@ -6,17 +6,22 @@
 
 namespace dgr {
 
-// A run of a picture's columns being rendered into a bitmap that holds just them, the picture's
-// column First() at the bitmap's column 0. It paints in the picture's coordinates and clips to
-// the run, so each run holds exactly the whole picture's pixels in its columns.
+// A part of a picture being rendered into a bitmap that holds just it: a run of the picture's
+// columns, or of its rows, the picture's pixel (First(), Top()) at the bitmap's (0, 0). It paints
+// in the picture's coordinates and clips to the part, so each part holds exactly the whole
+// picture's pixels where it lies.
 class PictureRun {
 public:
-  PictureRun(platform::graphics::TBitmap& bitmap, int first) : bitmap_(bitmap), first_(first) {}
+  PictureRun(platform::graphics::TBitmap& bitmap, int first, int top = 0) : bitmap_(bitmap), first_(first), top_(top) {}
 
   int First() const { return first_; }
   int End() const { return first_ + bitmap_.Width(); }
-  // Whether columns [left, right) meet the run.
+  int Top() const { return top_; }
+  int Bottom() const { return top_ + bitmap_.Height(); }
+  // Whether columns [left, right) meet the part.
   bool Meets(int left, int right) const { return left < End() && right > first_; }
+  // Whether pixel rows [top, bottom) meet the part.
+  bool MeetsRows(int top, int bottom) const { return top < Bottom() && bottom > top_; }
   platform::graphics::TBitmap& Bitmap() { return bitmap_; }
 
   // Paints [left, right) x [top, bottom).
@@ -29,6 +34,7 @@ public:
 private:
   platform::graphics::TBitmap& bitmap_;
   int first_;
+  int top_;
 };
 
 }  // namespace dgr

@@ -97,6 +97,39 @@ TEST(HistoryPicture, RunsRenderAsTheWhole) {
   }
 }
 
+// Any band of rows holds exactly what the whole picture holds there: the rows of several pixel
+// rows cut anywhere, the labels, the marked row and the colour key.
+TEST(HistoryPicture, BandsOfRowsRenderAsTheWhole) {
+  const auto tank = DriftingTank(300);
+  const auto scan = Scan(*tank);
+  struct Case {
+    HistorySizes sizes;
+    std::optional<std::size_t> marked;
+  };
+  for (const Case& c : std::vector<Case>{{{4, 1, 120}, 3}, {{3, 2, 100}, std::nullopt}, {{1, 1, 50}, 0}}) {
+    const THistoryPicture picture(scan, c.sizes, c.marked);
+    const HistoryLayout& layout = picture.Layout();
+    const TBitmap whole = picture.Columns(0, picture.Width());
+    const int rowsTop = layout.RowsTop;
+    for (const auto& [top, count] : std::vector<std::pair<int, int>>{{0, 1},
+                                                                     {0, picture.Height()},
+                                                                     {2, 5},
+                                                                     {rowsTop - 1, 2},
+                                                                     {rowsTop + 1, 2},
+                                                                     {rowsTop + 5, 7},
+                                                                     {layout.RowsBottom - 1, 1},
+                                                                     {layout.RowsBottom - 2, picture.Height() - layout.RowsBottom + 2},
+                                                                     {layout.KeyTop + 3, 1}}) {
+      SCOPED_TRACE(testing::Message() << "row height " << c.sizes.RowHeight << ", rows " << top << "+" << count);
+      const TBitmap band = picture.RenderRows(top, count);
+      ASSERT_EQ(band.Width(), whole.Width());
+      ASSERT_EQ(band.Height(), count);
+      for (int y = 0; y < count; ++y)
+        for (int x = 0; x < band.Width(); ++x) ASSERT_EQ(band.Pixel(x, y), whole.Pixel(x, top + y)) << x << ", " << top + y;
+    }
+  }
+}
+
 // The marked row has a triangle pointing at it from each gutter and its band across the level
 // panel tinted; no other row has.
 TEST(HistoryPicture, MarkedRowIsMarked) {

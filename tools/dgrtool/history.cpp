@@ -47,10 +47,12 @@ void WriteTable(const HistoryScan& scan, TableFormat format) {
 bool WritePicture(std::shared_ptr<const HistoryScan> scan, const HistoryCommandOptions& options) {
   const std::optional<std::size_t> marked = scan->ShownRow;
   auto picture = std::make_shared<const THistoryPicture>(std::move(scan), HistorySizes{options.rowHeight, 1, 160}, marked);
-  // A fleet's history is tens of millions of noisy pixels: compressed quickly.
+  // A fleet's history is tens of millions of noisy pixels: compressed quickly, and rendered a
+  // band of whole rows at a time, each pixel once.
   const platform::graphics::ColumnPicture columns{picture->Width(), picture->Height(),
                                                   [picture](int first, int count) { return picture->Columns(first, count); },
-                                                  platform::graphics::PngCompression::Quick};
+                                                  platform::graphics::PngCompression::Quick,
+                                                  [picture](int top, int count) { return picture->RenderRows(top, count); }};
   return WritePngOutput(options.output, columns, " (--since and --until or a smaller --row-height give a lower picture)");
 }
 

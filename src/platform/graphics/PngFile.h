@@ -20,18 +20,24 @@ inline constexpr int MaxPngHeight = 1000000;
 // when it can.
 std::string PngSizeProblem(int width, int height);
 
-// How hard a PNG file is compressed. Thorough chooses each row's filter by trying them all and
-// deflates at zlib's default level. Quick filters every row against the pixel on the left and
-// deflates at level 1: several times faster on large, noisy pictures, for files a little larger.
+// How hard a PNG file is compressed. Thorough writes RGB pixels, chooses each row's filter by
+// trying them all and deflates at zlib's default level. Quick writes a picture of at most 256
+// colours as places in a palette ordered by colour, unfiltered, having rendered it once more to
+// find its colours, and any other as RGB pixels filtered against the pixel on the left; it
+// deflates at level 1, each band of rows of about a mebibyte on its own and several at once on
+// threads of their own: several times faster on large, noisy pictures, for files a little larger.
 enum class PngCompression { Thorough, Quick };
 
 // A picture rendered a run of columns at a time, as picture sources render: Render(first, count)
-// gives columns [first, first + count) of it, every one of its Height rows.
+// gives columns [first, first + count) of it, every one of its Height rows. A picture that can
+// also render a band of whole rows gives RenderRows(top, count): rows [top, top + count), every
+// one of its Width columns; each pixel is then rendered once, however many rows it has.
 struct ColumnPicture {
   int Width = 0;
   int Height = 0;
   std::function<TBitmap(int first, int count)> Render;
   PngCompression Compression = PngCompression::Thorough;
+  std::function<TBitmap(int top, int count)> RenderRows{};
 };
 
 // Takes the next bytes of a PNG file; gives false when they cannot go where they must.
@@ -41,12 +47,15 @@ using PngByteSink = std::function<bool(std::span<const std::uint8_t>)>;
 // columns and a block of whole rows.
 inline constexpr std::size_t PngWorkingBytes = std::size_t(32) << 20;
 
-// Encodes the picture as an 8-bit RGB PNG file with its exact colours, handing the bytes to sink
-// in order. A picture that is too wide or tall is refused before anything is rendered or handed
-// on. The picture is written a block of rows at a time: each block is filled from runs of
+// Encodes the picture as an 8-bit PNG file with its exact colours, handing the bytes to sink in
+// order. A picture that is too wide or tall is refused before anything is rendered or handed on.
+// A picture with RenderRows is rendered in bands of rows of at most a quarter of workingBytes
+// each. Any other is written a block of rows at a time: each block is filled from runs of
 // columns rendered one after another and then compressed, so no more than about workingBytes is
 // held whatever the width; a picture whose rows do not all fit in one block is rendered once for
-// each block. Gives "" or why it stopped; a sink that refuses bytes stops it.
+// each block. Quick first renders the picture once more, top to bottom or column by column, as
+// far as it must to know whether a palette holds its colours. The bytes depend on the pixels and
+// the compression alone. Gives "" or why it stopped; a sink that refuses bytes stops it.
 std::string EncodePng(const ColumnPicture& picture, const PngByteSink& sink, std::size_t workingBytes = PngWorkingBytes);
 
 // Writes the picture as a PNG file by replacing the file all at once
