@@ -102,7 +102,10 @@ FileReplacement::FileReplacement(const std::string& path) {
   // Made private, the new file is given its final permissions before it holds any byte.
   if (exists) {
     // Owner first: changing it may clear the set-user-ID and set-group-ID bits.
-    if (::fchown(new_, old.st_uid, old.st_gid) != 0) (void)::fchown(new_, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchown(new_, old.st_uid, old.st_gid) != 0) {
+      // Not allowed to give the file away: keep at least the group, where that is allowed.
+      [[maybe_unused]] const int groupKept = ::fchown(new_, static_cast<uid_t>(-1), old.st_gid);
+    }
   }
   if (::fchmod(new_, exists ? old.st_mode & 07777 : 0666 & ~CurrentUmask()) != 0) {
     Fail("the new file cannot be given its permissions", errno);
