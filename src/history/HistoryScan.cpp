@@ -158,6 +158,11 @@ std::optional<Omission> Mismatch(const Candidate& candidate, int sensor, std::in
 // front, in that order, in place: first in the order found, each to its place among them, which
 // never lies past where it is; then by following each cycle of the move to time order.
 void ArrangeRows(std::vector<std::uint8_t>& cells, const std::vector<Candidate>& kept, std::size_t columns) {
+  // Rows of dumps without segments are empty: nothing to move, and maybe no buffer to move it in.
+  if (columns == 0) {
+    cells.clear();
+    return;
+  }
   const std::size_t count = kept.size();
   std::vector<std::size_t> byFound(count);  // the time rank of each, in the order found
   std::iota(byFound.begin(), byFound.end(), std::size_t{0});
