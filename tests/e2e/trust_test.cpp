@@ -65,6 +65,8 @@ protected:
   // edit.
   static bool TypeAtTheEnd(const ViewerWindow& comment, const std::string& text) {
     Click(comment.X + 100, comment.Y + 100);
+    // Keys sent before the window manager hands the window the focus would go elsewhere.
+    if (!WaitFor([&] { return ActiveWindow().find(comment.Id) == 0; })) return false;
     Key("ctrl+End");
     RunTool({"xdotool", "type", "--delay", "20", text});
     return WaitFor([&] { return WindowTitle(comment.Id) == "Коментарии*"; });
