@@ -41,11 +41,10 @@ std::string RequestedLanguage(const std::function<std::string(const char*)>& var
 }
 
 std::string UserLanguage() {
-  std::string language = RequestedLanguage([](const char* name) {
+  return RequestedLanguage([](const char* name) {
     const char* value = std::getenv(name);
     return std::string(value ? value : "");
   });
-  return language.empty() ? SystemLanguage() : language;
 }
 
 }  // namespace platform::system

@@ -45,11 +45,8 @@ void UseCatalogue(const MessageCatalogue* catalogue);
 // gives "" for a variable that is not set.
 std::string RequestedLanguage(const std::function<std::string(const char*)>& variable);
 
-// The language asked for in the program's environment, else, where the system has a language of
-// its user interface beside the environment (Windows), that one; "" for none.
+// The language asked for in the program's environment; "" for none. On Windows too only the
+// environment chooses, so that the designed Russian stays the default on any Windows.
 std::string UserLanguage();
-
-// The language of the system's user interface where it has one beside the environment; "" elsewhere.
-std::string SystemLanguage();
 
 }  // namespace platform::system
